@@ -1,0 +1,10 @@
+#include "flow/debug_screen.h"
+
+#include "platform/jumps.h"
+
+namespace vantrel {
+
+// Not built yet.
+void show_debug() { }
+
+} // namespace vantrel

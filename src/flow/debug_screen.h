@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void show_debug();
+} // namespace vantrel

@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void draw_rhythm_strip();
+} // namespace vantrel

@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void compose_vital_lines();
+} // namespace vantrel

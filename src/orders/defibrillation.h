@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void defibrillate(); // procedure 1
+} // namespace vantrel

@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void dispatch_order();
+} // namespace vantrel

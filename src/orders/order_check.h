@@ -1,0 +1,5 @@
+#pragma once
+namespace vantrel {
+void check_order();
+void show_reply(int n);
+} // namespace vantrel

@@ -1,0 +1,5 @@
+#pragma once
+namespace vantrel {
+void order_prompt();
+void reset_order_record();
+} // namespace vantrel

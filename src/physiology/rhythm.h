@@ -1,0 +1,4 @@
+#pragma once
+namespace vantrel {
+void select_rhythm();
+} // namespace vantrel

@@ -1,0 +1,43 @@
+#pragma once
+// A front end presents the page, hands over keys, plays notes and tells the time. It knows
+// nothing of patients or orders.
+#include "platform/console.h"
+#include "platform/page.h"
+
+#include <vector>
+
+namespace vantrel {
+
+class FrontEnd {
+  public:
+    virtual ~FrontEnd() = default;
+    // Shows the page as it stands; called before every wait, poll and tune.
+    virtual void present(const Page& page) = 0;
+    // A key typed ahead, if any; never waits. -1 when there is none.
+    virtual int poll_key() = 0;
+    // Waits for the next key (may throw RunExit when the user closes the program).
+    virtual int wait_key() = 0;
+    // Plays the notes; returns when they are done (their durations are kept even when silent).
+    virtual void play(const std::vector<Note>& notes) = 0;
+    virtual double seconds_since_midnight() = 0;
+    // The run is over with this exit status; the page as it stands at the end.
+    virtual void finish(const Page& page, int status) {
+        (void)page;
+        (void)status;
+    }
+};
+
+FrontEnd& front_end();
+void set_front_end(FrontEnd* fe); // nullptr restores the silent default
+
+// Where the shipped text files are; set once at start-up.
+void set_data_dir(std::string dir);
+const std::string& data_dir();
+
+// The seed of a reproducible run (--seed N); without one the clock seeds every randomize.
+void set_run_seed(bool fixed, unsigned long long seed);
+
+// Resets the page, the random source, the open file: a new run in the same process.
+void reset_platform();
+
+} // namespace vantrel
