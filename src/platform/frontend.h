@@ -19,6 +19,8 @@ class FrontEnd {
     virtual int wait_key() = 0;
     // Plays the notes; returns when they are done (their durations are kept even when silent).
     virtual void play(const std::vector<Note>& notes) = 0;
+    // The tune text about to be played (the headless front end logs it).
+    virtual void tune_started(std::string_view text) { (void)text; }
     virtual double seconds_since_midnight() = 0;
     // The run is over with this exit status; the page as it stands at the end.
     virtual void finish(const Page& page, int status) {

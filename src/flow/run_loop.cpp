@@ -1,0 +1,69 @@
+// The top-level loop: the only place that catches the jumps of ESC, errors and the end of a
+// case, and starts their target afresh, so the stack never grows however often the user escapes.
+#include "flow/run_loop.h"
+
+#include "flow/main_loop.h"
+#include "flow/menus.h"
+#include "flow/run_state.h"
+#include "orders/order_record.h"
+#include "physiology/case_end.h"
+#include "physiology/patient_state.h"
+#include "platform/frontend.h"
+#include "platform/jumps.h"
+#include "platform/page.h"
+
+namespace vantrel {
+
+PatientState ps;
+OrderRecord order;
+RunState run;
+
+void reset_run_state() {
+    ps = PatientState{};
+    order = OrderRecord{};
+    run = RunState{};
+}
+
+namespace {
+
+[[noreturn]] void enter(Target target) {
+    switch (target) {
+    case Target::title: start_up();
+    case Target::main_menu: main_menu();
+    case Target::escape_menu: escape_menu();
+    case Target::start_case: start_case();
+    case Target::next_minute: next_minute();
+    case Target::case_end: end_case();
+    case Target::end_run: break;
+    }
+    throw RunExit{0};
+}
+
+} // namespace
+
+int run_program() {
+    Target next = Target::title;
+    bool failed = false;
+    for (;;) {
+        try {
+            if (failed) {
+                failed = false;
+                error_trap();
+            }
+            enter(next);
+        } catch (const Jump& jump) {
+            if (jump.target == Target::end_run) {
+                front_end().finish(page(), 0);
+                return 0;
+            }
+            next = jump.target;
+        } catch (const RunError&) {
+            failed = true;
+        } catch (const RunExit& exit) {
+            front_end().finish(page(), exit.status);
+            return exit.status;
+        }
+    }
+}
+
+} // namespace vantrel

@@ -1,0 +1,68 @@
+// The random source and the clock. random() is uniform in [0, 1) and never returns 1: it takes
+// 24 random bits, exactly the precision of a float. Every randomize() starts a new sequence;
+// with a run seed (--seed N) the sequences are reproducible, otherwise they come from the clock.
+#include "platform/console.h"
+#include "platform/frontend.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+
+namespace vantrel {
+
+namespace {
+
+struct RandomSource {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    std::uint64_t run_seed = 1;
+    bool fixed = false;
+    std::uint64_t randomize_calls = 0;
+};
+
+RandomSource source;
+
+std::uint64_t splitmix(std::uint64_t& s) {
+    std::uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t s = a ^ (b * 0xD1B54A32D192ED03ull);
+    return splitmix(s);
+}
+
+std::uint64_t clock_entropy() {
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+} // namespace
+
+float random() {
+    const std::uint64_t bits = splitmix(source.state) >> 40; // 24 bits
+    return static_cast<float>(bits) * 0x1p-24f;
+}
+
+void randomize(double seed) {
+    ++source.randomize_calls;
+    if (source.fixed) {
+        source.state = mix(source.run_seed, source.randomize_calls);
+        return;
+    }
+    std::uint64_t seed_bits = 0;
+    std::memcpy(&seed_bits, &seed, sizeof seed_bits);
+    source.state = mix(mix(seed_bits, clock_entropy()), source.randomize_calls);
+}
+
+double timer_seconds() { return front_end().seconds_since_midnight(); }
+
+void set_run_seed(bool fixed, unsigned long long seed) {
+    source = RandomSource{};
+    source.fixed = fixed;
+    source.run_seed = fixed ? seed : clock_entropy();
+    source.state = mix(source.run_seed, 0);
+}
+
+} // namespace vantrel

@@ -1,0 +1,156 @@
+// Screen operations over the page: modes, the cursor, text cells and line drawing.
+#include "platform/console.h"
+#include "platform/font.h"
+#include "platform/frontend.h"
+#include "platform/jumps.h"
+#include "platform/page.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+
+namespace {
+
+void clear_page(Page& p) {
+    p.pixels.fill(0);
+    p.text.fill(0);
+    p.row = 1;
+    p.column = 1;
+    ++p.serial;
+}
+
+void plot(Page& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.width || y >= kPageHeight) return;
+    p.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = 1;
+}
+
+// A printed character replaces its whole cell: its pixels are cleared and the glyph drawn.
+void put_cell(Page& p, int row, int column, char c) {
+    p.text[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))] = c;
+    const auto& g = glyph(c);
+    const int x0 = (column - 1) * kCell, y0 = (row - 1) * kCell;
+    for (int dy = 0; dy < kCell; ++dy)
+        for (int dx = 0; dx < kCell; ++dx)
+            p.pixels[static_cast<std::size_t>((y0 + dy) * kPageWidth + x0 + dx)] =
+                (g[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1;
+}
+
+// The cursor never leaves the page: past the last column text goes on at column 1 of the next
+// row, and past the last row it stays on row 25 (the screen does not scroll).
+void next_row(Page& p) {
+    p.column = 1;
+    p.row = std::min(p.row + 1, kRows);
+}
+
+// Logical coordinates through the view onto pixels; far-away points are kept finite.
+double to_pixel_x(const Page& p, float x) {
+    const double span = static_cast<double>(p.view_x2) - static_cast<double>(p.view_x1) + 1.0;
+    return (static_cast<double>(x) - static_cast<double>(p.view_x1)) * p.width / span;
+}
+double to_pixel_y(const Page& p, float y) {
+    const double span = static_cast<double>(p.view_y2) - static_cast<double>(p.view_y1) + 1.0;
+    return (static_cast<double>(y) - static_cast<double>(p.view_y1)) * kPageHeight / span;
+}
+
+// Liang-Barsky clip of the segment to a margin around the page, so that a segment aimed far
+// off the page costs no more than one across it.
+bool clip(double& x1, double& y1, double& x2, double& y2, double w, double h) {
+    const double lo_x = -2, lo_y = -2, hi_x = w + 1, hi_y = h + 1;
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - lo_x, hi_x - x1, y1 - lo_y, hi_y - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+} // namespace
+
+void set_screen_mode(int mode) {
+    if (mode != 1 && mode != 2) raise_error("screen mode cannot be set");
+    Page& p = page();
+    p.mode = mode;
+    p.width = mode == 1 ? kPageWidth / 2 : kPageWidth;
+    p.columns = mode == 1 ? kMaxColumns / 2 : kMaxColumns;
+    clear_page(p);
+}
+
+void clear_screen() { clear_page(page()); }
+
+void locate(int row, int column) {
+    Page& p = page();
+    p.row = std::clamp(row, 1, kRows);
+    p.column = std::clamp(column, 1, p.columns);
+}
+
+void print_text(std::string_view text, bool newline) {
+    Page& p = page();
+    for (char c : text) {
+        if (p.column > p.columns) next_row(p);
+        const bool printable = c >= 32 && c < 127;
+        put_cell(p, p.row, p.column, printable ? c : '?');
+        ++p.column;
+    }
+    if (newline) next_row(p);
+    ++p.serial;
+}
+
+void print_number(float x) { print_text(number_text(x) + " "); }
+
+void print_using(std::string_view format, float x) { print_text(using_text(format, x)); }
+
+void set_view(float x1, float y1, float x2, float y2) {
+    Page& p = page();
+    if (!(x2 > x1) || !(y2 > y1)) raise_error("bad view");
+    p.view_x1 = x1;
+    p.view_y1 = y1;
+    p.view_x2 = x2;
+    p.view_y2 = y2;
+}
+
+void draw_line(float x1, float y1, float x2, float y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
+    Page& p = page();
+    double ax = to_pixel_x(p, x1), ay = to_pixel_y(p, y1);
+    double bx = to_pixel_x(p, x2), by = to_pixel_y(p, y2);
+    ++p.serial;
+    if (!clip(ax, ay, bx, by, p.width, kPageHeight)) return;
+    // Bresenham between the rounded end points.
+    int xa = static_cast<int>(std::floor(ax + 0.5)), ya = static_cast<int>(std::floor(ay + 0.5));
+    const int xb = static_cast<int>(std::floor(bx + 0.5)),
+              yb = static_cast<int>(std::floor(by + 0.5));
+    const int dx = std::abs(xb - xa), sx = xa < xb ? 1 : -1;
+    const int dy = -std::abs(yb - ya), sy = ya < yb ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(p, xa, ya);
+        if (xa == xb && ya == yb) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            xa += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ya += sy;
+        }
+    }
+}
+
+} // namespace vantrel

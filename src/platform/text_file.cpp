@@ -1,0 +1,123 @@
+// Sequential reading of the shipped text files, field by field. The whole file is read at open;
+// nothing is ever written.
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/jumps.h"
+#include "physiology/numbers.h"
+
+#include <cstdlib>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace vantrel {
+
+namespace {
+
+struct InputFile {
+    bool open = false;
+    std::string name;
+    std::string content;
+    std::size_t pos = 0;
+};
+
+InputFile file;
+
+// A file name is a name of the data directory and nothing else: letters, digits and "." only,
+// so no name can reach outside the directory.
+bool safe_name(std::string_view name) {
+    if (name.empty() || name.size() > 32 || name.front() == '.') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool at_end() { return file.pos >= file.content.size(); }
+char peek() { return file.content[file.pos]; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
+void require_open() {
+    if (!file.open) raise_error("read from a file that is not open");
+}
+
+void skip_to_field() {
+    require_open();
+    while (!at_end() && (is_blank(peek()) || is_line_end(peek()))) ++file.pos;
+    if (at_end()) raise_error("read past the end of " + file.name);
+}
+
+// After a field: blanks, then one comma or one line end.
+void skip_separator() {
+    while (!at_end() && is_blank(peek())) ++file.pos;
+    if (at_end()) return;
+    if (peek() == ',') {
+        ++file.pos;
+    } else if (peek() == '\r') {
+        ++file.pos;
+        if (!at_end() && peek() == '\n') ++file.pos;
+    } else if (peek() == '\n') {
+        ++file.pos;
+    }
+}
+
+} // namespace
+
+void open_input(std::string_view name) {
+    if (file.open) close_file();
+    if (!safe_name(name)) raise_error("bad file name");
+    std::ifstream in(data_dir() + "/" + std::string(name), std::ios::binary);
+    if (!in) raise_error("cannot open " + std::string(name));
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    if (in.bad()) raise_error("cannot read " + std::string(name));
+    file.open = true;
+    file.name = std::string(name);
+    file.content = buf.str();
+    file.pos = 0;
+}
+
+std::string read_field() {
+    skip_to_field();
+    std::string text;
+    if (peek() == '"') {
+        ++file.pos;
+        while (!at_end() && peek() != '"' && !is_line_end(peek())) text += file.content[file.pos++];
+        if (!at_end() && peek() == '"') ++file.pos;
+        // Whatever follows the closing quote up to the separator is dropped.
+        while (!at_end() && peek() != ',' && !is_line_end(peek())) ++file.pos;
+    } else {
+        while (!at_end() && peek() != ',' && !is_line_end(peek())) text += file.content[file.pos++];
+        text.erase(text.find_last_not_of(" \t") + 1);
+    }
+    skip_separator();
+    return text;
+}
+
+double read_number_field_exact() {
+    skip_to_field();
+    const std::size_t start = file.pos;
+    while (!at_end() && peek() != ',' && !is_blank(peek()) && !is_line_end(peek())) ++file.pos;
+    std::string_view token(file.content.data() + start, file.pos - start);
+    if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+    const std::string text(token);
+    char* end = nullptr;
+    const double value = text.empty() || text.front() == ' ' ? 0.0 : std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+        raise_error("a number was expected in " + file.name);
+    skip_separator();
+    return value;
+}
+
+float read_number_field() { return saturate_float(read_number_field_exact()); }
+
+void close_file() {
+    file = InputFile{};
+}
+
+bool file_is_open() { return file.open; }
+
+} // namespace vantrel
