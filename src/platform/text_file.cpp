@@ -5,6 +5,7 @@
 #include "platform/jumps.h"
 #include "physiology/numbers.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cmath>
 #include <fstream>
@@ -105,7 +106,10 @@ double read_number_field_exact() {
     if (!token.empty() && token.front() == '+') token.remove_prefix(1);
     const std::string text(token);
     char* end = nullptr;
-    const double value = text.empty() || text.front() == ' ' ? 0.0 : std::strtod(text.c_str(), &end);
+    errno = 0;
+    double value = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
+    const bool overflow = errno == ERANGE && std::isinf(value);
+    if (overflow) value = value > 0 ? 1e300 : -1e300; // saturates in the float or int16 target
     if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
         raise_error("a number was expected in " + file.name);
     skip_separator();
