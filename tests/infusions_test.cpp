@@ -1,4 +1,6 @@
 #include "drug_test_support.h"
+#include "flow/screens.h"
+#include "orders/procedures.h"
 #include "physiology/infusions.h"
 #include "platform/jumps.h"
 
@@ -563,6 +565,65 @@ TEST(Infusions, EachDripKeepsItsOwnRate) {
     EXPECT_EQ(ps.dopamine_rate, 0.0f);
     EXPECT_EQ(ps.dobutamine_rate, 0.75f);
     EXPECT_EQ(ps.epinephrine_rate, 0.75f);
+}
+
+} // namespace
+} // namespace vantrel
+
+namespace vantrel {
+namespace {
+
+// Before the IV can be placed, a fluid order is an IV order: the IV-line handler answers it.
+TEST(Infusions, FluidBeforeTheAccessMinuteIsAnIvOrder) {
+    fresh_patient();
+    ps.iv = 0;
+    ps.cy = 1;
+    ps.iv_access_minute = 6;
+    const char* replies[] = {"Med Nurse: I'm having some trouble.",
+                             "Head Nurse: I'll let you know"};
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        clear_messages(); // as the dispatcher does before every order
+        set_order(code::saline, 0, 0);
+        Keys keys("{RET}");
+        set_iv_fluid();
+        EXPECT_EQ(keys.left(), 0u);
+        EXPECT_EQ(row(15).substr(21), reply);
+        EXPECT_EQ(ps.iv, 2);
+        EXPECT_EQ(ps.iv_rate, 0.0f);
+        EXPECT_EQ(run.minute_passes, 0.0f);
+    }
+}
+
+// With an IV running, 'open iv', 'change iv' and 'second iv' reach the fluid handler.
+TEST(Infusions, IvOrdersWithAFluidModifierReachTheFluidHandler) {
+    struct Case {
+        std::int16_t modifier;
+        const char* keys;
+        const char* row16;
+        float iv_rate, minute;
+    };
+    const Case cases[] = {
+        {code::wide_open, "{RET}", "Med Nurse: It's running 5600 cc's/hr.", 80.0f, 1.0f},
+        {code::change, "350{RET}", "do you want the I.V. to run?", 5.0f, 1.0f},
+        {code::second, "{RET}", "Head Nurse: Only one IV per customer.", 80.0f / 70.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row16);
+        fresh_patient();
+        ps.iv_rate = 80.0f / 70.0f;
+        order = OrderRecord{};
+        order.order_route = code::iv;
+        order.order_modifier = c.modifier;
+        run.minute_passes = 1.0f;
+        Keys keys(c.keys);
+        iv_line();
+        EXPECT_EQ(keys.left(), 0u);
+        EXPECT_EQ(row(16).substr(21), c.row16);
+        EXPECT_EQ(ps.iv, 1);
+        EXPECT_EQ(ps.iv_rate, c.iv_rate);
+        EXPECT_EQ(run.minute_passes, c.minute);
+    }
 }
 
 } // namespace
