@@ -1,10 +1,118 @@
+// The dispatcher: hands an accepted order to the one handler that carries it out. A command
+// wins over a procedure, a procedure over a drug, a drug over a route; a route alone means the
+// device or the test.
 #include "orders/dispatcher.h"
 
-#include "platform/jumps.h"
+#include "flow/debug_screen.h"
+#include "flow/run_state.h"
+#include "flow/screens.h"
+#include "orders/commands.h"
+#include "orders/defibrillation.h"
+#include "orders/lab_orders.h"
+#include "orders/order_record.h"
+#include "orders/procedures.h"
+#include "orders/staff_lines.h"
+#include "physiology/bolus_drugs.h"
+#include "physiology/case_end.h"
+#include "physiology/infusions.h"
+
+#include <cstdint>
+#include <span>
 
 namespace vantrel {
 
-// Not built yet.
-void dispatch_order() { }
+namespace {
+
+struct Handler {
+    std::int16_t code;
+    void (*handle)();
+};
+
+constexpr Handler kCommands[] = {
+    {code::mast, mast_trousers},
+    {code::oxygen, give_oxygen},
+    {code::cpr, do_cpr},
+    {code::history, show_chart},
+    {code::diagnosis, show_diagnosis},
+    {code::not_stocked, drug_not_stocked},
+    {code::thump, precordial_thump},
+    {code::per_weight, dose_per_weight},
+    {code::debug, show_debug},
+};
+
+constexpr Handler kProcedures[] = {
+    {code::defib, defibrillate},
+    {code::transfer, transfer},
+    {code::observe, observe},
+    {code::quit, quit_case},
+    {code::temperature, take_temperature},
+    {code::hyperventilate, hyperventilate},
+    {7, show_debug}, // no word has codes 7 and 8
+    {8, show_debug},
+    {code::pacemaker, pacemaker},
+    {code::intracardiac, central_access},
+};
+
+constexpr Handler kDrugs[] = {
+    {code::bicarbonate, give_bicarbonate},
+    {code::epinephrine, give_epinephrine},
+    {code::bretylium, give_bretylium},
+    {code::atropine, give_atropine},
+    {code::naloxone, give_naloxone},
+    {code::digoxin, give_digoxin},
+    {code::morphine, give_morphine},
+    {code::diazoxide, give_diazoxide},
+    {code::dextrose, give_dextrose},
+    {code::insulin, give_insulin},
+    {code::verapamil, give_verapamil},
+    {code::calcium, give_calcium},
+    {code::propranolol, give_propranolol},
+    {code::lidocaine, give_lidocaine},
+    {code::dobutamine, set_catecholamine_infusion},
+    {code::dopamine, set_catecholamine_infusion},
+    {code::isoproterenol, set_catecholamine_infusion},
+    {code::glucose_insulin, set_glucose_insulin},
+    {code::saline, set_iv_fluid},
+    {code::warming, set_temperature_measure},
+    {code::cooling, set_temperature_measure},
+    {code::potassium, add_potassium},
+    {code::epinephrine_drip, set_catecholamine_infusion},
+};
+
+constexpr Handler kRoutes[] = {
+    {code::iv, iv_line},
+    {code::et, et_tube},
+    {code::ng, ng_tube_order},
+    {code::blood_gas, draw_blood_gases},
+    {code::chemistry, draw_chemistry},
+    {code::glucose_strip, glucose_strip},
+};
+
+void not_understood() {
+    say(message_row_2, head_nurse, "Huh?");
+    press_return();
+    run.minute_passes = 0.0f;
+}
+
+// The handler for `value` in `table`, or the Head Nurse's "Huh?" when none takes it.
+void run_handler(std::span<const Handler> table, std::int16_t value) {
+    for (const auto& h : table) {
+        if (h.code == value) {
+            h.handle();
+            return;
+        }
+    }
+    not_understood();
+}
+
+} // namespace
+
+void dispatch_order() {
+    clear_messages();
+    if (order.order_command != 0) return run_handler(kCommands, order.order_command);
+    if (order.order_procedure != 0) return run_handler(kProcedures, order.order_procedure);
+    if (order.order_drug != 0) return run_handler(kDrugs, order.order_drug);
+    run_handler(kRoutes, order.order_route);
+}
 
 } // namespace vantrel

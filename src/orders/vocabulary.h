@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 namespace vantrel {
@@ -11,4 +12,13 @@ const std::vector<VocabularyEntry>& vocabulary(); // in table order, ending with
 std::int16_t lookup_word(std::string_view word);  // 0 when not in the vocabulary
 void scan_order_line();
 void classify_word(int i);
+
+// The scan without the screen: upper-cases `input_line`, fills the order record and returns the
+// echo that scan_order_line prints (the number's digits and dots, each recognised word and the
+// blanks after them).
+std::string scan_order_words();
+
+// How much of the echo fits: it starts at column 36, after "processing... ", and must stay in
+// the message columns 22..70 so that it never touches the panel box.
+constexpr int kEchoRoom = 70 - 36 + 1;
 } // namespace vantrel
