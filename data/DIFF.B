@@ -1,0 +1,52 @@
+A 30-year-old man was found at dawn in a snowbank
+"behind a bar, hardly breathing.  The bartender says"
+he left at 1 a.m. after going to the washroom with
+a friend.  There are track marks on both arms; an
+empty balloon of powder was in his pocket.
+"His pupils are pinpoint.  He is stiff, icy cold and"
+breathes twice a minute.  No pulse can be felt.
+The paramedics bagged him by mask all the way.
+Every vein is scarred: three nurses have failed
+to start an IV.  C.P.R. has been started.
+His clothes are wet and frozen.
+No identification or history is available.
+What are your orders?
+0
+80
+10
+6
+20
+19
+4.2
+9
+100
+0.9
+0.03
+0.2
+0.6
+0.2
+0.7
+6
+3870
+89.6
+1
+0
+0
+18
+0
+0
+44
+0
+18
+0
+0.1
+"Heroin overdose with severe hypothermia (near 88 F),"
+no vein: every drug must go down the ET tube.
+"INTUBATE; EPI 1 MG ET, then NALOXONE 2 MG ET, and"
+repeat naloxone: heroin outlasts it.  Hyperventilate.
+Take the TEMP and start WARMING at once.  The cold
+"heart is slow, stiff and prone to V-fib; drugs and"
+shocks work poorly until it is above 90 F.
+Repeat EPI ET every 3 minutes with no pulse.  Move
+him gently.  Keep trying for an IV; then fluids.
+Transfer when warmer than 93 F and stable.

@@ -1,0 +1,52 @@
+A 60-year-old man had his thyroid gland removed for
+cancer four days ago and went home yesterday.
+Since last night his hands and lips have tingled
+and his fingers cramp into claws; this morning his
+"wife found him confused, with a twitching face."
+In the ambulance he had a seizure.
+He takes no medicines except thyroid hormone.
+"On arrival he is drowsy, with a weak, very fast"
+pulse and a pressure of 60.
+"The monitor shows a wide, rapid rhythm."
+The paramedics started an IV.
+Weight about 75 kg.  No allergies.
+What are your orders?
+0
+88
+10
+9
+15
+23
+4.2
+4.4
+120
+1
+0.05
+0.5
+0.5
+0.2
+0.55
+2
+3870
+98.2
+0
+0
+1
+0
+0
+0
+40
+0
+18
+0
+0.1
+Severe hypocalcemia after thyroid surgery (the
+parathyroid glands were removed or bruised).
+"Tingling, cramps, seizures and a long QT are the"
+clues; the low calcium makes the heart irritable
+"and weak, and sets off V-tach."
+"Give CALCIUM 1 GRAM IV (10 cc of 10% chloride), and"
+repeat by the CHEMISTRY results.
+"CARDIOVERT 100 for the V-tach, after the calcium if"
+he holds a pressure.  LIDOCAINE 100 MG and a drip
+help keep him out of V-tach.  Transfer to the ICU.

@@ -1,0 +1,52 @@
+A 24-year-old man was dropped at the entrance by
+friends who drove off.  A nurse found him blue and
+barely breathing in the back seat of a taxi queue.
+There are fresh needle marks on both arms and a
+syringe in his jacket pocket.
+His pupils are pinpoint.  He breathes four times a
+minute and does not respond to pain.
+"On the stretcher the monitor shows a wide, fast"
+rhythm and his pulse is very hard to feel.
+A nurse is ventilating him with a bag and mask.
+No IV yet; his veins are scarred but usable.
+Nothing is known of his history.
+What are your orders?
+0
+74
+10
+2
+40
+21
+4.1
+9
+110
+1
+0.02
+0.4
+0.8
+0.1
+0.3
+2
+3870
+97.6
+1.1
+0
+0
+0
+0
+1
+45
+0
+14
+0
+0.1
+Heroin overdose: respiratory arrest with hypoxic
+ventricular tachycardia.
+"The narcotic lowers filling, contractility and"
+"breathing: give NALOXONE 2 MG IV (NARCAN), and"
+repeat it if he slips back.
+The V-tach gives almost no pressure: treat it as
+pulseless and CARDIOVERT 200 at once.
+Intubate to protect the airway and ventilate.
+LIDOCAINE 100 MG if the V-tach comes back.
+Transfer to the ICU once awake and stable.

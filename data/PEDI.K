@@ -1,0 +1,52 @@
+A 3-week-old girl was found not breathing in her
+"bassinet at 5 in the morning.  Her father, a"
+"policeman, started C.P.R. on the kitchen table."
+The paramedics could not intubate her and
+ventilated her by mask; they did not try an IV.
+She was born at 37 weeks and went home on day two.
+"She has fed well, but her mother noticed short"
+pauses in her breathing during sleep last week.
+Birth weight 3.2 kg; about 3.6 kg now.
+"She is limp, grey and cold at the hands and feet."
+C.P.R. is in progress.
+The monitor shows a flat line.
+What are your orders?
+0
+4.3
+0.2
+5
+10
+18
+4.6
+9.2
+70
+1
+0.02
+0.4
+0.2
+0.1
+0.6
+3
+3870
+96.8
+0
+0
+0
+0
+0
+2
+45
+0
+8
+0
+0
+Apnea of infancy leading to hypoxic asystole.
+"INTUBATE, then ventilate and hyperventilate."
+EPI 0.04 MG down the ET tube (0.01 mg/kg = 0.4 cc
+"of 1:10000), repeated every 3 to 5 minutes."
+ATROPINE 0.1 MG (the smallest useful dose) ET or IV.
+Start an IV; PEDIATRIC BICARB 4 MEQ (1 mEq/kg) after
+several minutes of arrest.
+Check DEXTROSTIX: small infants run out of sugar.
+Doses must be figured by weight; an adult dose
+would be ten to twenty times too much.

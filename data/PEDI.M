@@ -1,0 +1,52 @@
+A 6-year-old girl has had a cold for a week and for
+"two days has been tired, pale and short of breath"
+climbing stairs.  Tonight she vomited and her mother
+found her breathing fast and grunting.
+"In the ER her pulse was 160 and weak, her liver was"
+enlarged and her lungs crackled.  An IV was started.
+While the chest X-ray was being taken she cried
+"out, went limp and stopped breathing."
+She has been healthy until now.  Weight about 20 kg.
+C.P.R. has been started.
+The IV in her left arm is running.
+No allergies.
+What are your orders?
+0
+23.5
+1.5
+23
+0
+22
+4.5
+9
+110
+1.1
+0.06
+0.6
+1.2
+0.2
+0.2
+1
+3870
+99.8
+0
+0
+1
+0
+0
+0
+36
+0
+14
+0.4
+0.1
+"Viral myocarditis: a weak, inflamed heart that"
+fibrillates easily.
+DEFIB at 2 J/kg (DEFIB 40); 80 if it fails.
+LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 1 mg/min
+keep V-fib away.
+After conversion the pressure stays low: the muscle
+is weak.  Start DOBUTAMINE (5-10 micrograms/kg/min)
+"or DOPAMINE; avoid extra fluid, the lungs are wet."
+EPI 0.2 MG only while there is no pulse.
+Transfer to the pediatric ICU.

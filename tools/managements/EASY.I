@@ -1,0 +1,7 @@
+# Good management of EASY.I, in the order language.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : digoxin 0.5 mg
+once : saline = 200
+once cy>8 hr>115 : digoxin 0.25 mg
+every 1 ry<3 : defib 200
+every 1 cy>19 ry>4 bp>85 : transfer
