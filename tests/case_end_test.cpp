@@ -3,6 +3,7 @@
 #include "handler_test_support.h"
 #include "physiology/case_end.h"
 #include "platform/jumps.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -370,4 +371,58 @@ TEST(OutcomeFile, FortyTextsThatFitTheirRows) {
         EXPECT_LE(text.size(), 55u) << i << ": " << text;
     }
     EXPECT_THROW(read_field(), RunError); // nothing after the 40 texts
+}
+
+// ---- typed at the order prompt of a whole headless run ----
+
+namespace {
+
+const std::string kFirstMinute = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}";
+const std::string kMargin(21, ' ');
+
+std::string elapsed(const vantrel::testing::Scenario& s, std::size_t screen) {
+    return s.row_of(screen, 22).substr(29);
+}
+
+std::string empty_lines(int n) {
+    std::string keys;
+    for (int i = 0; i < n; ++i) keys += "{RET}";
+    return keys;
+}
+
+} // namespace
+
+TEST(ObserveScenario, MinutesPassWithoutOrdersAndMinutesAreRequired) {
+    const auto s = vantrel::testing::play(
+        kFirstMinute + "observe 5{RET}{SHOW}{RET}observe 5 minutes{RET}{SHOW}"
+                       "observe 2.5 minutes{RET}{SHOW}",
+        kBasic);
+    ASSERT_EQ(s.screens.size(), 4u);
+    EXPECT_EQ(s.row_of(0, 15), kMargin + "Head Nurse: Re-order observation");
+    EXPECT_EQ(s.row_of(0, 16), kMargin + "using MINUTES!");
+    EXPECT_EQ(elapsed(s, 0), "Elapsed time: 0 min.");
+    EXPECT_EQ(elapsed(s, 1), "Elapsed time: 5 min.");
+    EXPECT_EQ(elapsed(s, 2), "Elapsed time: 8 min.");
+}
+
+TEST(TransferScenario, TooEarlyAtMinuteTwelveAndTheCaseEndsAtTwenty) {
+    const auto s =
+        vantrel::testing::play(kFirstMinute + empty_lines(12) + "transfer{RET}{SHOW}{RET}" +
+                                   empty_lines(8) + "transfer{RET}{SHOW}",
+                               kBasic);
+    ASSERT_EQ(s.screens.size(), 3u);
+    EXPECT_EQ(s.row_of(0, 16), kMargin + "Head Nurse: ICU needs 8 min.");
+    EXPECT_EQ(elapsed(s, 0), "Elapsed time: 12 min.");
+    EXPECT_EQ(s.row_of(1, 6), kMargin + "FINAL OUTCOME:");
+    EXPECT_EQ(s.row_of(1, 2), ""); // not time's up
+}
+
+TEST(QuitScenario, QuittingEarlyIsNotedInTheEvaluation) {
+    const auto s =
+        vantrel::testing::play(kFirstMinute + empty_lines(5) + "quit{RET}{SHOW}{RET}", kBasic);
+    ASSERT_EQ(s.screens.size(), 2u);
+    EXPECT_EQ(s.row_of(0, 10), kMargin + "Outcome 14"); // stable and early
+    EXPECT_EQ(s.row(1), kMargin + "CASE EVALUATION");
+    EXPECT_NE(s.last().find("Problem 25"), std::string::npos);
+    EXPECT_NE(s.last().find("Problem 14"), std::string::npos); // no chemistry drawn
 }

@@ -2,6 +2,7 @@
 #include "handler_test_support.h"
 #include "orders/commands.h"
 #include "platform/jumps.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +160,19 @@ TEST(History, AMissingCaseFileIsAnError) {
     ps.cy = 9;
     EXPECT_THROW(show_chart(), RunError);
     EXPECT_THROW(show_diagnosis(), RunError);
+}
+
+// ---- typed at the order prompt of a whole headless run ----
+
+TEST(DiagnosisScenario, AskAgainInMinuteZeroTeachingPointsInMinuteFive) {
+    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
+                                              "n{RET}{RET}help{RET}{SHOW}{RET}{RET}{RET}{RET}"
+                                              "{RET}{RET}cheat{RET}{SHOW}{RET}{SHOW}",
+                                          kBasic);
+    ASSERT_EQ(s.screens.size(), 4u); // and the last screen
+    const std::string m(21, ' ');
+    EXPECT_EQ(s.row_of(0, 16), m + "Head Nurse: Ask again in 5 min.");
+    EXPECT_EQ(s.row_of(1, 3), m + "PATIENT DIAGNOSIS AND TEACHING POINTS");
+    EXPECT_EQ(s.row_of(1, 14), m + "Teaching 10");
+    EXPECT_EQ(s.row_of(2, 22).substr(29), "Elapsed time: 6 min."); // the teaching took its minute
 }

@@ -3,6 +3,7 @@
 #include "handler_test_support.h"
 #include "orders/defibrillation.h"
 #include "platform/jumps.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -238,4 +239,17 @@ TEST(Defibrillation, TooMuchEnergyPerKilogramDamagesTheHeart) {
         EXPECT_NEAR(ps.ad, 0.1f + c.damage, 1e-6f) << c.weight << " " << c.joules;
         EXPECT_EQ(ps.problem_flags[13], c.flag);
     }
+}
+
+// ---- typed at the order prompt of a whole headless run ----
+
+TEST(DefibrillationScenario, FourHundredIsCutTo360AndTheShockTakesItsMinute) {
+    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
+                                              "n{RET}{RET}defib 400{RET}{SHOW}{RET}{SHOW}",
+                                          VANTREL_TEST_FIXTURES "/basic");
+    ASSERT_EQ(s.screens.size(), 3u); // and the last screen
+    const std::string m(21, ' ');
+    EXPECT_EQ(s.row_of(0, 16), m + "Head Nurse: Maximum is 360.");
+    EXPECT_EQ(s.row_of(0, 18), m + "Press the RETURN key to continue: >");
+    EXPECT_EQ(s.row_of(1, 22).substr(29), "Elapsed time: 1 min."); // no prompt after the shock
 }

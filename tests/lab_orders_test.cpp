@@ -3,6 +3,7 @@
 #include "flow/screens.h"
 #include "handler_test_support.h"
 #include "orders/lab_orders.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,23 @@ TEST(Temperature, RectalWithOneDecimalAndNoTime) {
         EXPECT_EQ(message(16), c.reply);
         EXPECT_FALSE(b.took_minute());
     }
+}
+
+// ---- typed at the order prompt of a whole headless run ----
+
+TEST(ChemistryScenario, DrawnInMinuteThreeReportedInMinuteThirteen) {
+    std::string keys = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}{RET}{RET}{RET}";
+    keys += "lytes{RET}{SHOW}{RET}";              // minute 3
+    for (int i = 3; i < 12; ++i) keys += "{RET}"; // to minute 12
+    keys += "chemistry{RET}{SHOW}{RET}{RET}{SHOW}{RET}lytes{RET}{SHOW}";
+    const auto s = vantrel::testing::play(keys, VANTREL_TEST_FIXTURES "/basic");
+    ASSERT_EQ(s.screens.size(), 5u); // and the last screen
+    const std::string m(21, ' ');
+    EXPECT_EQ(s.row_of(0, 15), m + "Lab Tech: Chemistry drawn.");
+    EXPECT_EQ(s.row_of(0, 22).substr(29), "Elapsed time: 3 min.");
+    EXPECT_EQ(s.row_of(1, 15), m + "ER Clerk: Lab is busy running");
+    EXPECT_EQ(s.row_of(1, 22).substr(29), "Elapsed time: 12 min.");
+    EXPECT_EQ(s.row_of(2, 15).substr(0, 43), m + "Lab results, drawn at ");
+    EXPECT_EQ(s.row_of(2, 22).substr(29), "Elapsed time: 13 min.");
+    EXPECT_EQ(s.row_of(3, 15), m + "Lab Tech: Chemistry drawn.");
 }

@@ -5,6 +5,7 @@
 #include "handler_test_support.h"
 #include "orders/procedures.h"
 #include "platform/jumps.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -284,4 +285,31 @@ TEST(Procedures, EscAtTheContinuePromptGoesToTheEscapeMenu) {
         EXPECT_EQ(j.target, Target::escape_menu);
     }
     EXPECT_EQ(ps.et, 1); // the tube went in before the prompt
+}
+
+// ---- typed at the order prompt of a whole headless run ----
+
+namespace {
+
+// A fixture patient whose IV can be started from minute 2.
+const std::string kDelayedIv = VANTREL_TEST_FIXTURES "/delayed_iv";
+const std::string kFirstMinute = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}";
+
+} // namespace
+
+TEST(IvLineScenario, TroubleThenWaitThenTheNurseAnnouncesTheLine) {
+    const auto s = vantrel::testing::play(
+        kFirstMinute + "iv{RET}{SHOW}{RET}iv{RET}{SHOW}{RET}intracardiac epi 1 mg{RET}{SHOW}{RET}"
+                       "{RET}{SHOW}{RET}{SHOW}",
+        kDelayedIv);
+    ASSERT_EQ(s.screens.size(), 6u);
+    const std::string m = std::string(21, ' ');
+    EXPECT_EQ(s.row_of(0, 15), m + "Med Nurse: I'm having some trouble.");
+    EXPECT_EQ(s.row_of(1, 15), m + "Head Nurse: I'll let you know");
+    EXPECT_EQ(s.row_of(1, 22).substr(29), "Elapsed time: 0 min."); // neither cost a minute
+    EXPECT_EQ(s.row_of(2, 16), m + "Head Nurse: The IV's almost started.");
+    EXPECT_EQ(s.row_of(3, 22).substr(29), "Elapsed time: 1 min.");
+    EXPECT_EQ(s.row_of(3, 18).substr(21, 8), "ORDERS: "); // no announcement in minute 1
+    EXPECT_EQ(s.row_of(4, 15), m + "Head Nurse: IV is started!");
+    EXPECT_EQ(s.row_of(4, 22).substr(29), "Elapsed time: 2 min.");
 }
