@@ -117,7 +117,9 @@ TEST(Vocabulary, SortedByCodeWithUniqueWellFormedWords) {
             const bool ok = (c >= 'A' && c <= 'Z') || c == '.' || c == '\'' || c == '-' || c == '/';
             EXPECT_TRUE(ok) << w;
         }
-        if (i > 0) EXPECT_LE(table[i - 1].code, table[i].code) << w;
+        if (i > 0) {
+            EXPECT_LE(table[i - 1].code, table[i].code) << w;
+        }
     }
 }
 
