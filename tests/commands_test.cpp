@@ -176,3 +176,37 @@ TEST(DiagnosisScenario, AskAgainInMinuteZeroTeachingPointsInMinuteFive) {
     EXPECT_EQ(s.row_of(1, 14), m + "Teaching 10");
     EXPECT_EQ(s.row_of(2, 22).substr(29), "Elapsed time: 6 min."); // the teaching took its minute
 }
+
+TEST(CommandsScenario, TypedCommandsReachTheirRepliesAndCostTheirTime) {
+    const struct {
+        const char* typed;
+        const char* row15;
+        const char* row16;
+        int minutes; // elapsed at the next prompt
+    } cases[] = {
+        {"lasix 40 mg", "Head Nurse: Oh, oh. We don't have any.",
+         "Med Nurse: Could you order something else?", 0},
+        {"valium", "Head Nurse: Oh, oh. We don't have any.",
+         "Med Nurse: Could you order something else?", 0},
+        {"lidocaine 1 mg/kg", "You must specify the exact dose,",
+         "except for infusion drugs, where", 0},
+        {"oxygen", "", "Head Nurse: 100% oxygen always on.", 0},
+        {"stop cpr", "", "Head Nurse: CPR is done automatically!", 0},
+        {"mast", "", "M.A.S.T. ON", 1},
+        {"stop mast", "", "M.A.S.T. OFF", 1},
+        {"thump", "Thumpf!", "No luck.", 0}, // sinus rhythm
+        {"chart", "History line 12, with a comma", "History line 13", 1},
+    };
+    for (const auto& c : cases) {
+        const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
+                                                  "n{RET}{RET}" + c.typed + "{RET}{SHOW}{RET}",
+                                              kBasic);
+        ASSERT_EQ(s.screens.size(), 2u) << c.typed;
+        const std::string m(21, ' ');
+        EXPECT_EQ(s.row_of(0, 15), *c.row15 ? m + c.row15 : "") << c.typed;
+        EXPECT_EQ(s.row_of(0, 16), m + c.row16) << c.typed;
+        EXPECT_EQ(s.row_of(0, 18), m + "Press the RETURN key to continue: >") << c.typed;
+        EXPECT_EQ(s.row(22).substr(29), "Elapsed time: " + std::to_string(c.minutes) + " min.")
+            << c.typed;
+    }
+}

@@ -313,3 +313,43 @@ TEST(IvLineScenario, TroubleThenWaitThenTheNurseAnnouncesTheLine) {
     EXPECT_EQ(s.row_of(4, 15), m + "Head Nurse: IV is started!");
     EXPECT_EQ(s.row_of(4, 22).substr(29), "Elapsed time: 2 min.");
 }
+
+TEST(ProceduresScenario, TypedProceduresReachTheirRepliesAndCostTheirTime) {
+    const struct {
+        const char* typed;
+        const char* row15;
+        const char* row16;
+        int minutes; // elapsed at the next prompt
+    } cases[] = {
+        {"stop iv", "Head Nurse: The IV isn't even running.", "Perhaps I misunderstood.", 0},
+        {"stop ng", "", "Head Nurse: NG tube out.", 0},
+        {"ng tube", "", "Head Nurse: NG tube in place.", 1},
+        {"intubate", "", "Resp Ther: Placing ET tube!", 1},
+        {"stop et", "Resp Ther: The ET tube is NOT", "in place, you know.", 0},
+        {"pacer", "Head Nurse: All available pacers", "are in use in ICU.", 0},
+        {"hyperventilate", "Resp Ther: OK!  I'm", "hyperventilating the patient.", 0},
+        {"subclavian", "", "Head Nurse: Order a regular IV first.", 0},
+        {"temp", "", "Head Nurse: Rectal temp is  98.6", 0},
+        {"dextrostix", "", "Head Nurse: Glucose is about  100", 1},
+    };
+    for (const auto& c : cases) {
+        const auto s =
+            vantrel::testing::play(kFirstMinute + c.typed + "{RET}{SHOW}{RET}", kDelayedIv);
+        ASSERT_EQ(s.screens.size(), 2u) << c.typed;
+        const std::string m(21, ' ');
+        EXPECT_EQ(s.row_of(0, 15), *c.row15 ? m + c.row15 : "") << c.typed;
+        EXPECT_EQ(s.row_of(0, 16), m + c.row16) << c.typed;
+        EXPECT_EQ(s.row(22).substr(29), "Elapsed time: " + std::to_string(c.minutes) + " min.")
+            << c.typed;
+    }
+}
+
+TEST(ProceduresScenario, IntubatingTwice) {
+    const auto s = vantrel::testing::play(
+        kFirstMinute + "intubate{RET}{RET}intubate{RET}{SHOW}{RET}{SHOW}", kDelayedIv);
+    ASSERT_EQ(s.screens.size(), 3u);
+    const std::string m(21, ' ');
+    EXPECT_EQ(s.row_of(0, 15), m + "Resp Ther: The ET tube is already");
+    EXPECT_EQ(s.row_of(0, 16), m + "in place, you know.");
+    EXPECT_EQ(s.row_of(1, 22).substr(29), "Elapsed time: 1 min.");
+}
