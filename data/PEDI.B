@@ -12,8 +12,8 @@ Breathing is shallow but regular.
 No allergies.
 What are your orders?
 1
-16.5
-1
+16
+0.8
 18
 20
 22

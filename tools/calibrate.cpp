@@ -1,0 +1,132 @@
+// Plays every case file many times with its scripted good management and with no management at
+// all, and prints the outcome distributions as a Markdown table, so that a case writer can see
+// that the teaching points save the patient and that neglect does not.
+//
+//   calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] [CASE ...]
+#include "case_driver.h"
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace vantrel;
+using namespace vantrel::driver;
+
+namespace {
+
+struct Options {
+    int runs = 200;
+    unsigned long long seed = 1;
+    std::string data = VANTREL_SOURCE_DATA;
+    std::string managements = VANTREL_SOURCE_DATA "/../tools/managements";
+    std::vector<std::string> cases;
+};
+
+bool parse_options(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (a == "--runs" && has_value)
+            o.runs = std::atoi(argv[++i]);
+        else if (a == "--seed" && has_value)
+            o.seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (a == "--data" && has_value)
+            o.data = argv[++i];
+        else if (a == "--managements" && has_value)
+            o.managements = argv[++i];
+        else if (!a.empty() && a[0] != '-')
+            o.cases.push_back(a);
+        else
+            return false;
+    }
+    if (o.runs < 1) return false;
+    if (o.cases.empty())
+        for (std::string_view f : all_case_files()) o.cases.emplace_back(f);
+    return true;
+}
+
+// The catalogue problems of a file, e.g. "A V-tach, J Narcotic O.D".
+std::string problems_of(std::string_view file) {
+    std::string out;
+    for (const CatalogueEntry& e : catalogue())
+        for (std::string_view f : e.files)
+            if (f == file) {
+                if (!out.empty()) out += ", ";
+                out += e.problem.empty() ? std::string(1, e.letter) + " (no menu line)"
+                                         : std::string(e.problem);
+            }
+    return out;
+}
+
+std::string percent(int n, int of) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d%%", of ? (100 * n + of / 2) / of : 0);
+    return buf;
+}
+
+// "recovers 81% · damaged 12% · dies 7% (0:140 1:22 ...)"
+std::string distribution(const std::vector<CaseResult>& results) {
+    std::map<int, int> by_index;
+    int good = 0, dead = 0;
+    for (const CaseResult& r : results) {
+        ++by_index[r.outcome_index];
+        good += good_outcome(r.outcome_index);
+        dead += died(r.outcome_index);
+    }
+    const int n = static_cast<int>(results.size());
+    std::string out = "recovers " + percent(good, n) + " · damaged " + percent(n - good - dead, n) +
+                      " · dies " + percent(dead, n) + " (";
+    bool first = true;
+    for (const auto& [index, count] : by_index) {
+        if (!first) out += " ";
+        first = false;
+        out += std::to_string(index) + ":" + std::to_string(count);
+    }
+    return out + ")";
+}
+
+bool play_case(const std::string& file, const std::vector<Rule>& rules, const Options& o,
+               unsigned long long seed, std::vector<CaseResult>& results) {
+    ScriptedDoctor doctor(file, rules, o.runs);
+    const int status = play_program(doctor, o.data, seed);
+    results = doctor.results();
+    if (status != 0 || static_cast<int>(results.size()) != o.runs) {
+        std::cerr << file << ": the run stopped (status " << status << ") after " << results.size()
+                  << " cases. " << doctor.failure() << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse_options(argc, argv, o)) {
+        std::cerr << "usage: calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] "
+                     "[CASE ...]\n";
+        return 2;
+    }
+    std::cout << "| Case | Problems | Good management | No management |\n"
+              << "|---|---|---|---|\n";
+    bool all_ok = true;
+    unsigned long long seed = o.seed;
+    for (const std::string& file : o.cases) {
+        std::vector<Rule> rules;
+        std::string error;
+        if (!read_management_file(o.managements + "/" + file, rules, error)) {
+            std::cerr << file << ": bad management: " << error << "\n";
+            all_ok = false;
+            continue;
+        }
+        std::vector<CaseResult> good, none;
+        const bool ok =
+            play_case(file, rules, o, seed++, good) && play_case(file, {}, o, seed++, none);
+        all_ok = all_ok && ok;
+        std::cout << "| " << file << " | " << problems_of(file) << " | " << distribution(good)
+                  << " | " << distribution(none) << " |" << std::endl;
+    }
+    return all_ok ? 0 : 1;
+}
