@@ -1,0 +1,180 @@
+#!/bin/bash
+# Runs the real program in a terminal (a tmux pane) the way a user would: the title page must
+# appear, keys must reach the menus, and every way out (ESC at the escape menu, the error trap,
+# Ctrl-C, SIGTERM, SIGHUP) must leave the terminal as it was found, with the right exit status.
+# Usage: bash tests/terminal_pty.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) without tmux.
+set -u
+
+program=${1:?path to vantrel}
+source_dir=${2:?source directory}
+command -v tmux >/dev/null 2>&1 || {
+    echo "tmux is not installed: skipped"
+    exit 77
+}
+
+work=$(mktemp -d)
+socket="vantrel-pty-$$"
+failures=0
+tmx() { LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    tmx kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL [$case_name]: $*"
+    failures=$((failures + 1))
+}
+
+screen_of() { tmx capture-pane -p -t "$case_name" 2>/dev/null; }
+flag_of() { tmx display -p -t "$case_name" "#{$1}" 2>/dev/null; }
+
+# Waits until the pane shows the text (a fixed string); false after $2 seconds.
+wait_for_text() {
+    local text=$1 seconds=${2:-20} i
+    for ((i = 0; i < seconds * 10; i++)); do
+        screen_of | grep -qF -- "$text" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_file() {
+    local file=$1 seconds=${2:-20} i
+    for ((i = 0; i < seconds * 10; i++)); do
+        [ -s "$file" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program in a pane of the given size, with a shell line before and after it, so that
+# the terminal's state can be compared and the ordinary screen recognised afterwards.
+start_case() {
+    case_name=$1
+    local columns=$2 lines=$3 locale=$4
+    shift 4
+    local dir="$work/$case_name"
+    mkdir -p "$dir"
+    cat >"$dir/run.sh" <<EOF
+stty -g >"$dir/stty.before"
+echo "ORDINARY-SCREEN-MARK"
+LANG=$locale LC_ALL=$locale DISPLAY= WAYLAND_DISPLAY= sh -c 'echo \$\$ >"$dir/pid"; exec "\$0" "\$@"' "$program" --terminal $*
+echo \$? >"$dir/status.tmp"
+stty -g >"$dir/stty.after"
+mv "$dir/status.tmp" "$dir/status"
+exec sleep 600
+EOF
+    tmx new-session -d -s "$case_name" -x "$columns" -y "$lines" "bash $dir/run.sh" ||
+        fail "tmux could not start a session"
+    wait_for_file "$dir/pid" 10 || fail "the program did not start"
+}
+
+# The opening graphic beeps for a while; a key cuts it short and is used up there.
+reach_title() {
+    local i
+    for ((i = 0; i < 60; i++)); do
+        screen_of | grep -qF "Press the RETURN key to begin:" && return 0
+        [ -s "$work/$case_name/status" ] && break
+        tmx send-keys -t "$case_name" x
+        sleep 0.5
+    done
+    fail "the title page did not appear"
+    screen_of
+    return 1
+}
+
+pid_of() { cat "$work/$case_name/pid"; }
+
+# After the end: the exit status, the terminal settings, the ordinary screen, the cursor and the
+# cursor keys as they were; and the text, if one is given, left on the ordinary screen.
+check_restored() {
+    local want_status=$1 left_text=${2:-} dir="$work/$case_name"
+    wait_for_file "$dir/status" 20 || {
+        fail "the program did not end"
+        screen_of
+        return
+    }
+    local status
+    status=$(cat "$dir/status")
+    [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status"
+    cmp -s "$dir/stty.before" "$dir/stty.after" ||
+        fail "terminal settings changed: $(cat "$dir/stty.before") -> $(cat "$dir/stty.after")"
+    [ "$(flag_of alternate_on)" = 0 ] || fail "the alternate screen was not left"
+    [ "$(flag_of cursor_flag)" = 1 ] || fail "the cursor was left hidden"
+    [ "$(flag_of keypad_cursor_flag)" = 0 ] || fail "the cursor keys were left in keypad mode"
+    screen_of | grep -qF "ORDINARY-SCREEN-MARK" || fail "the ordinary screen did not come back"
+    if [ -n "$left_text" ]; then
+        screen_of | grep -qF -- "$left_text" || fail "\"$left_text\" not left on the screen"
+    fi
+    tmx kill-session -t "$case_name" >/dev/null 2>&1
+}
+
+data="$source_dir/data"
+empty="$work/empty-data"
+mkdir -p "$empty"
+
+# ESC at the escape menu: title, main menu, a page of the instructions, the escape menu, the end.
+start_case esc 100 30 C.UTF-8 --data "$data"
+if reach_title; then
+    [ "$(flag_of alternate_on)" = 1 ] || fail "the program does not use the alternate screen"
+    screen_of | grep -qF "ORDINARY-SCREEN-MARK" && fail "the page does not cover the screen"
+    screen_of | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' || fail "no braille dots for the frame in UTF-8"
+    tmx send-keys -t esc Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the title page"
+    tmx send-keys -t esc i
+    wait_for_text "<< PRESS THE RETURN KEY TO CONTINUE >>" 10 || fail "I did not show the instructions"
+    tmx send-keys -t esc Escape
+    wait_for_text "What would you like..." 10 || fail "ESC did not open the escape menu at once"
+    tmx send-keys -t esc Escape
+fi
+check_restored 0
+
+# The error trap: no text files, so the instructions cannot be read; RETURN ends the run with
+# status 1 and the reason stays on the ordinary screen.
+start_case trap 100 30 C.UTF-8 --data "$empty"
+if reach_title; then
+    tmx send-keys -t trap Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the title page"
+    tmx send-keys -t trap i
+    wait_for_text "DISK ACCESS ERROR" 10 || fail "no error screen for a missing file"
+    tmx send-keys -t trap Enter
+fi
+check_restored 1 "DISK ACCESS ERROR"
+
+# Ctrl-C at the main menu, in a terminal without UTF-8: ASCII only, and SIGINT's status.
+start_case ctrl_c 100 30 C --data "$data"
+if reach_title; then
+    screen_of | LC_ALL=C grep -q $'[\x80-\xff]' && fail "non-ASCII output in a C locale"
+    screen_of | grep -qF "Vantrel!" || fail "no title text in a C locale"
+    tmx send-keys -t ctrl_c Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the title page"
+    tmx send-keys -t ctrl_c C-c
+fi
+check_restored 130
+
+for signal in TERM HUP; do
+    start_case "sig$signal" 100 30 C.UTF-8 --data "$data"
+    reach_title && kill -s "$signal" "$(pid_of)"
+    case $signal in
+    TERM) check_restored 143 ;;
+    HUP) check_restored 129 ;;
+    esac
+done
+
+# A window smaller than the page: the program asks for a larger one and draws the page as soon
+# as the window is large enough.
+start_case small 60 20 C.UTF-8 --data "$data"
+wait_for_text "Please make this window larger." 10 || fail "no request for a larger window"
+screen_of | grep -qF "It needs 40 x 25 characters; it has 60 x 20." ||
+    fail "the request does not say the sizes"
+tmx resize-window -t small -x 90 -y 28
+reach_title && kill -s TERM "$(pid_of)"
+check_restored 143
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all terminal checks passed"
