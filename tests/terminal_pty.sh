@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs the real program in a terminal (a tmux pane) the way a user would: the title page must
-# appear, keys must reach the menus, and every way out (ESC at the escape menu, the error trap,
-# Ctrl-C, SIGTERM, SIGHUP) must leave the terminal as it was found, with the right exit status.
+# appear, keys must reach the menus and the order line, and every way out (ESC at the escape
+# menu, the error trap, Ctrl-C, SIGTERM, SIGHUP, SIGQUIT) must leave the terminal as it was found,
+# with the right exit status.
 # Usage: bash tests/terminal_pty.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) without tmux.
 set -u
 
@@ -131,6 +132,30 @@ if reach_title; then
 fi
 check_restored 0
 
+# Typing at the order line: backspace (as the terminal sends it, and as Ctrl-H) and the delete
+# key take back the last character.
+start_case keys 100 30 C.UTF-8 --data "$source_dir/tests/fixtures/basic"
+if reach_title; then
+    tmx send-keys -t keys Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the title page"
+    tmx send-keys -t keys n
+    wait_for_text "Press RETURN to go on." 10 || fail "N did not show the options reminder"
+    tmx send-keys -t keys Enter
+    wait_for_text "Press the RETURN key to continue: >" 10 || fail "no case history"
+    tmx send-keys -t keys Enter
+    wait_for_text "ORDERS:  <" 10 || fail "no order prompt"
+    tmx send-keys -t keys a b BSpace c
+    wait_for_text "ORDERS:  ac<" 5 || fail "backspace did not take back a character"
+    tmx send-keys -t keys d C-h e
+    wait_for_text "ORDERS:  ace<" 5 || fail "Ctrl-H did not take back a character"
+    tmx send-keys -t keys DC f
+    wait_for_text "ORDERS:  acf<" 5 || fail "the delete key did not take back a character"
+    tmx send-keys -t keys Escape
+    wait_for_text "What would you like..." 10 || fail "ESC at the order line did not open the escape menu"
+    tmx send-keys -t keys Escape
+fi
+check_restored 0
+
 # The error trap: no text files, so the instructions cannot be read; RETURN ends the run with
 # status 1 and the reason stays on the ordinary screen.
 start_case trap 100 30 C.UTF-8 --data "$empty"
@@ -154,13 +179,10 @@ if reach_title; then
 fi
 check_restored 130
 
-for signal in TERM HUP; do
-    start_case "sig$signal" 100 30 C.UTF-8 --data "$data"
-    reach_title && kill -s "$signal" "$(pid_of)"
-    case $signal in
-    TERM) check_restored 143 ;;
-    HUP) check_restored 129 ;;
-    esac
+for signal in TERM:143 HUP:129 QUIT:131; do
+    start_case "sig${signal%:*}" 100 30 C.UTF-8 --data "$data"
+    reach_title && kill -s "${signal%:*}" "$(pid_of)"
+    check_restored "${signal#*:}"
 done
 
 # A window smaller than the page: the program asks for a larger one and draws the page as soon

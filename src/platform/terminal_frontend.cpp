@@ -38,7 +38,8 @@ bool curses_up = false;
 bool exit_hooks_installed = false;
 std::terminate_handler previous_terminate = nullptr;
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT too: Ctrl-\ must not leave the terminal in raw mode either.
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kWaitSliceMs = 50;
 // getch returning at once this many times in a row means the terminal is gone.
@@ -78,8 +79,8 @@ void throw_if_signalled() {
 }
 
 // Keys as the system knows them: printable ASCII, RETURN 13, ESC 27, backspace 8, delete 127,
-// other control codes as they are. -1 for anything else (function keys, bytes of non-ASCII
-// characters), which the system would not understand.
+// other control codes as they are. -1 for anything else: function and cursor keys, and the
+// bytes of non-ASCII characters, which no prompt of the system accepts.
 int translate_key(int ch) {
     if (ch == KEY_ENTER || ch == '\n' || ch == '\r') return kReturn;
     // The system treats backspace and delete alike; a terminal's own 127 stays delete.
