@@ -4,6 +4,7 @@
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
+#include "support/scenario.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,20 @@ TEST(ResultScreens, EscapeAndReturn) {
         EXPECT_EQ(keys.left(), 0u);
         for (int r = 15; r <= 18; ++r) EXPECT_EQ(message(r), "") << "row " << r;
     }
+}
+
+// The whole program: blood gases drawn in minute 0 come back at the end of minute 5 and hold the
+// screen at the continue prompt.
+TEST(ResultScreensScenario, BloodGasesComeBackInMinuteFive) {
+    using namespace vantrel::testing;
+    const std::string to_first_minute = std::string(kToMainMenu) + "n{RET}{RET}";
+    const auto s = play(to_first_minute + "abg{RET}{RET}{RET}{RET}{RET}{RET}{RET}",
+                        VANTREL_TEST_FIXTURES "/basic");
+    EXPECT_EQ(s.status, 3);
+    EXPECT_EQ(s.row(22), "    Vantrel! Disk            Elapsed time: 5 min.");
+    EXPECT_EQ(s.row(15), "                     Blood gas results, drawn 14:05");
+    EXPECT_EQ(s.row(17).substr(0, 42), "                     HCO3- 24.0   Hgb 13.3");
+    EXPECT_EQ(s.row(18), "                     Press the RETURN key to continue: >");
 }
 
 } // namespace

@@ -1,0 +1,68 @@
+// One whole simulated minute of a neutral patient: the model, the rhythm, the full monitor
+// redraw and the end-of-minute update with the vital-sign lines. The model alone is measured
+// beside it, to show where the time of a minute goes.
+#include "flow/run_state.h"
+#include "monitor/ekg_trace.h"
+#include "physiology/patient_state.h"
+#include "physiology/rhythm.h"
+#include "physiology/time_step.h"
+#include "platform/console.h"
+#include "platform/frontend.h"
+#include "platform/headless_frontend.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace vantrel;
+
+namespace {
+
+void neutral_patient() {
+    reset_run_state();
+    reset_platform();
+    set_run_seed(true, 1);
+    randomize(0.0);
+    ps.cy = 0;
+}
+
+// The clock and the timers go on, but the patient stays in minute 0 and no result is due.
+void keep_in_first_minute() {
+    ps.cy = 0;
+    ps.lab_age = 61;
+    ps.gas_age = 61;
+}
+
+} // namespace
+
+static void BM_WholeMinute(benchmark::State& state) {
+    HeadlessFrontEnd fe("");
+    set_front_end(&fe);
+    neutral_patient();
+    for (auto _ : state) {
+        keep_in_first_minute();
+        apply_case_drift();
+        derive_heart_parameters();
+        apply_drug_kinetics();
+        check_problems_each_minute();
+        select_rhythm();
+        redraw_monitor();
+        end_of_minute_update();
+        benchmark::DoNotOptimize(ps.bp);
+    }
+    set_front_end(nullptr);
+}
+BENCHMARK(BM_WholeMinute);
+
+static void BM_ModelOnly(benchmark::State& state) {
+    neutral_patient();
+    for (auto _ : state) {
+        keep_in_first_minute();
+        apply_case_drift();
+        derive_heart_parameters();
+        apply_drug_kinetics();
+        check_problems_each_minute();
+        select_rhythm();
+        benchmark::DoNotOptimize(ps.fp);
+    }
+}
+BENCHMARK(BM_ModelOnly);
+BENCHMARK_MAIN();
