@@ -13,6 +13,7 @@ command -v tmux >/dev/null 2>&1 || {
     exit 77
 }
 
+unset TMUX # a private server even when the tests run inside tmux
 work=$(mktemp -d)
 socket="vantrel-pty-$$"
 failures=0
