@@ -22,7 +22,7 @@ What are your orders?
 100
 0.9
 0.03
-0.2
+0.3
 0.6
 0.2
 0.7
@@ -34,7 +34,7 @@ What are your orders?
 0
 18
 0
-0
+1
 44
 0
 18

@@ -17,7 +17,7 @@ What are your orders?
 18
 20
 22
-6.6
+7.2
 9
 110
 1

@@ -44,7 +44,7 @@ Commotio cordis: a blow to the chest at the wrong
 moment of the heartbeat sets off V-fib.
 The heart itself is healthy: DEFIB at 2 J/kg
 "(DEFIB 80), and double the energy (160) if needed."
-Adult energies (200-360) are too much for a child
+Adult energies (300-360) are too much for a child
 of 40 kg: they burn the heart muscle.
 Start an IV afterwards; LIDOCAINE 40 MG (1 mg/kg)
 "if V-fib recurs, then a drip of 1 mg/min."

@@ -1,6 +1,8 @@
-// Plays every case file many times with its scripted good management and with no management at
-// all, and prints the outcome distributions as a Markdown table, so that a case writer can see
-// that the teaching points save the patient and that neglect does not.
+// Plays every case file many times with its scripted good management, with no management at
+// all and with the standard resuscitation that does not look for the cause (managements/STANDARD,
+// when present), and prints the outcome distributions as a Markdown table, so that a case writer
+// can see that the teaching points save the patient, that neglect does not, and how much of the
+// case rests on finding its particular problem.
 //
 //   calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] [CASE ...]
 #include "case_driver.h"
@@ -109,24 +111,29 @@ int main(int argc, char** argv) {
                      "[CASE ...]\n";
         return 2;
     }
-    std::cout << "| Case | Problems | Good management | No management |\n"
-              << "|---|---|---|---|\n";
+    std::vector<Rule> standard;
+    std::string error;
+    const bool with_standard = read_management_file(o.managements + "/STANDARD", standard, error);
+    std::cout << "| Case | Problems | Good management | No management |"
+              << (with_standard ? " Standard resuscitation only |" : "") << "\n"
+              << "|---|---|---|---|" << (with_standard ? "---|" : "") << "\n";
     bool all_ok = true;
     unsigned long long seed = o.seed;
     for (const std::string& file : o.cases) {
         std::vector<Rule> rules;
-        std::string error;
         if (!read_management_file(o.managements + "/" + file, rules, error)) {
             std::cerr << file << ": bad management: " << error << "\n";
             all_ok = false;
             continue;
         }
-        std::vector<CaseResult> good, none;
-        const bool ok =
-            play_case(file, rules, o, seed++, good) && play_case(file, {}, o, seed++, none);
+        std::vector<CaseResult> good, none, plain;
+        bool ok = play_case(file, rules, o, seed++, good) && play_case(file, {}, o, seed++, none);
+        if (with_standard) ok = ok && play_case(file, standard, o, seed++, plain);
         all_ok = all_ok && ok;
         std::cout << "| " << file << " | " << problems_of(file) << " | " << distribution(good)
-                  << " | " << distribution(none) << " |" << std::endl;
+                  << " | " << distribution(none) << " |";
+        if (with_standard) std::cout << " " << distribution(plain) << " |";
+        std::cout << std::endl;
     }
     return all_ok ? 0 : 1;
 }

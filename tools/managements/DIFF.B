@@ -11,4 +11,4 @@ every 3 narc>0.4 et=1 : naloxone 2 mg et
 every 3 bp<40 et=1 : epi 1 mg et
 every 1 ry<3 : defib 200
 once iv=1 : saline = 200
-every 1 cy>19 ry>4 bp>85 temp>93 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 temp>93 : transfer

@@ -9,4 +9,4 @@ once iv=1 : kcl = 60, 500
 once iv=1 : lidocaine drip = 1.5
 once : lytes
 every 3 ry<3 et=1 : epi 0.5 mg et
-every 1 cy>19 ry>4 bp>85 k>3 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 k>3 : transfer

@@ -9,4 +9,4 @@ once ry<3 et=1 : lidocaine 50 mg et
 every 1 ry<3 : defib 100
 once iv=1 : lidocaine drip = 1.5
 once iv=1 bp<85 : isuprel = 0.02
-every 1 cy>19 ry>4 bp>85 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 : transfer

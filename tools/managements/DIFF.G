@@ -9,4 +9,4 @@ every 1 ry<3 : defib 200
 once ry>4 : kcl = 40, 400
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 k>3 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 k>3 : transfer

@@ -13,4 +13,4 @@ once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once : saline = 500
 once temp<102.5 : stop cooling
 once : abg
-every 1 cy>19 ry>4 bp>85 temp<105 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 temp<105 : transfer

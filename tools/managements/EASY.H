@@ -6,4 +6,4 @@ once iv=1 : naloxone 2 mg
 once : intubate
 every 3 narc>0.3 iv=1 : naloxone 2 mg
 once ry<3 iv=1 cy>3 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 : transfer

@@ -7,4 +7,4 @@ once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>6 tatr>0.02 : isuprel = 0.03
 every 3 ry<4 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 : transfer

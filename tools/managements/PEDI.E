@@ -11,4 +11,4 @@ once : ng tube
 every 3 narc>0.3 : naloxone 1.2 mg et
 every 3 bp<30 : epi 0.12 mg et
 every 1 ry<3 temp>90 : defib 24
-every 1 cy>19 ry>4 bp>85 temp>93 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 temp>93 : transfer

@@ -10,4 +10,4 @@ once iv=1 vol>1 : saline = 50
 once iv=1 : pediatric bicarb 10 meq
 once iv=1 cy>20 bic<18 : pediatric bicarb 10 meq
 every 1 ry<3 : defib 20
-every 1 cy>19 ry>4 bp>85 iv=1 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 iv=1 : transfer

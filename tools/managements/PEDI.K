@@ -7,4 +7,4 @@ every 2 ry=3 tatr<0.02 : atropine 0.1 mg et
 once : iv
 once iv=1 cy>3 : pediatric bicarb 4 meq
 every 1 ry<3 : defib 8
-every 1 cy>19 ry>4 bp>85 : transfer
+every 1 cy>19 ry>4 bp>85 epic<2 : transfer
