@@ -740,5 +740,33 @@ TEST(BadInput, ExtremeStartsStayFinite) {
     }
 }
 
+// Each real number of a case file, alone at zero or at a size far beyond any patient, in both
+// signs: no division, root or logarithm of a minute blows up. (Only sizes near the float limit
+// overflow the model's squares and products.)
+TEST(BadInput, EveryCaseFileNumberAtAnySensibleSize) {
+    const std::vector<std::pair<const char*, float PatientState::*>> case_file_fields = {
+#define F(f) {#f, &PatientState::f}
+        F(wt),  F(bic),  F(tk),   F(ca),  F(sgl), F(vol), F(ad),  F(S),  F(fps), F(cbs),
+        F(res), F(temp), F(narc), F(dig), F(hct), F(icb), F(bun), F(fd), F(imi),
+#undef F
+    };
+    for (const auto& [name, field] : case_file_fields)
+        for (float value : {0.0f, 1e12f, -1e12f}) {
+            neutral_patient();
+            ps.cy = -1;
+            ps.*field = value;
+            Keys keys(returns(10));
+            set_run_seed(true, 4);
+            randomize(0.0);
+            for (int minute = 0; minute <= 45; ++minute) {
+                run_one_minute();
+                for (const auto& [checked, f] : float_fields()) {
+                    ASSERT_TRUE(std::isfinite(ps.*f))
+                        << name << " " << value << ": " << checked << " in minute " << ps.cy;
+                }
+            }
+        }
+}
+
 } // namespace
 } // namespace vantrel
