@@ -12,15 +12,11 @@
 #include <sstream>
 #include <string>
 
-#if __has_include("platform/terminal_frontend.h")
+#include "platform/speaker.h"
 #include "platform/terminal_frontend.h"
-#define VANTREL_HAVE_TERMINAL 1
-#endif
-#if defined(VANTREL_HAVE_SDL) && __has_include("platform/window_frontend.h") &&                   \
-    __has_include("platform/sdl_speaker.h")
+#ifdef VANTREL_HAVE_SDL
 #include "platform/sdl_speaker.h"
 #include "platform/window_frontend.h"
-#define VANTREL_HAVE_WINDOW 1
 #endif
 
 namespace {
@@ -106,8 +102,9 @@ int run_interactive(const Options& o) {
     reset_run_state();
     set_data_dir(o.headless.data_dir.empty() ? default_data_dir() : o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
+    std::unique_ptr<Speaker> speaker; // outlives the terminal front end that plays on it
     std::unique_ptr<FrontEnd> fe;
-#ifdef VANTREL_HAVE_WINDOW
+#ifdef VANTREL_HAVE_SDL
     const bool want_window = o.mode == Options::Mode::window ||
                              (o.mode == Options::Mode::automatic && display_available());
     if (want_window) {
@@ -119,7 +116,6 @@ int run_interactive(const Options& o) {
             return 1;
         }
     }
-    std::unique_ptr<Speaker> speaker;
     if (!fe) speaker = open_sdl_speaker();
 #else
     (void)display_available;
@@ -127,13 +123,8 @@ int run_interactive(const Options& o) {
         std::cerr << "vantrel: built without the window front end (SDL2 not found)\n";
         return 1;
     }
-    void* speaker = nullptr;
 #endif
-#ifdef VANTREL_HAVE_TERMINAL
-    if (!fe) fe = make_terminal_front_end(speaker ? &*speaker : nullptr);
-#else
-    (void)speaker;
-#endif
+    if (!fe) fe = make_terminal_front_end(speaker.get());
     if (!fe) {
         std::cerr << "vantrel: no front end available; try --headless\n";
         return 1;
