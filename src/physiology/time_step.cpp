@@ -27,14 +27,6 @@ float missing_airway() {
     return one_if(ps.et == 0) + one_if(ps.hyp == 0);
 }
 
-// The weight divides infusion rates. A case file may bring any weight, zero included; below this
-// the divisions would give infinities, and no patient weighs less.
-constexpr float kLeastWeight = 0.5f;
-
-float weight_divisor() {
-    return ps.wt >= kLeastWeight ? ps.wt : kLeastWeight;
-}
-
 void set_flag(int index, bool condition) {
     if (condition) ps.problem_flags[static_cast<std::size_t>(index)] = 1;
 }
@@ -289,7 +281,7 @@ void compute_blood_pressure() {
     if (ps.ry < 5 && ps.ry != rhythm::v_tach) ps.bp = 0.0f; // no output in 0, 1, 3, 4
 }
 
-// Steps 11 to 14 and 16: catecholamine decay, warming, acidosis of a poor circulation.
+// Steps 11 to 14: catecholamine decay, warming, the acidosis of a poor circulation.
 void apply_decay_and_acid_base() {
     if (ps.epic > 1.0f)
         ps.epic = ps.epic - 1.0f;
