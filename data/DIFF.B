@@ -40,7 +40,7 @@ What are your orders?
 18
 0
 0.1
-"Heroin overdose with severe hypothermia (near 88 F),"
+"Heroin overdose with hypothermia (below 90 F), and"
 no vein: every drug must go down the ET tube.
 "INTUBATE; EPI 1 MG ET, then NALOXONE 2 MG ET, and"
 repeat naloxone: heroin outlasts it.  Hyperventilate.

@@ -40,7 +40,7 @@ What are your orders?
 28
 0
 0.1
-Severe hypokalemia (potassium near 1.5) from
+Severe hypokalemia (potassium near 1.3) from
 "vomiting, laxatives and diuretics, with alkalosis."
 The irritable heart throws PVC's and soon V-tach
 and V-fib.  There is no IV for many minutes:

@@ -40,7 +40,7 @@ What are your orders?
 40
 0
 0.1
-Hypercalcemia of cancer (calcium near 17) with
+Hypercalcemia of cancer (calcium near 17.5) with
 ventricular tachycardia and dehydration.
 "Above 16, calcium makes V-tach twice as likely, and"
 it causes block and irritability.

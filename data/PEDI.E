@@ -40,7 +40,7 @@ What are your orders?
 12
 0
 0.1
-Methadone poisoning and hypothermia (about 88 F).
+Methadone poisoning and hypothermia (about 89 F).
 The drug is still being absorbed from the stomach.
 NALOXONE 1.2 MG (0.1 mg/kg) by IV or ET tube; it
 "wears off before methadone does, so repeat it."
