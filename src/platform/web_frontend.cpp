@@ -1,0 +1,121 @@
+// The browser front end. The page script (web_page.js) owns the canvas, the keyboard queue and
+// the audio context; these calls only hand pixels, keys and notes across. A key wait and a tune
+// are the only calls that suspend, and while the program is suspended the page script never
+// calls into the program: it only queues keys and, when a wait is pending, resolves it.
+#include "platform/web_frontend.h"
+
+#include "platform/speaker.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+// clang-format off
+EM_JS(void, web_show_page, (const std::uint32_t* rgba, int width, int height), {
+    Module['vantrel'].showPage(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+EM_JS(int, web_take_key, (), { return Module['vantrel'].takeKey(); });
+EM_ASYNC_JS(int, web_wait_key, (), { return await Module['vantrel'].waitKey(); });
+EM_ASYNC_JS(void, web_play_notes, (const double* hz, const double* seconds, int count), {
+    const notes = [];
+    for (let i = 0; i < count; i++) notes.push([HEAPF64[(hz >> 3) + i], HEAPF64[(seconds >> 3) + i]]);
+    await Module['vantrel'].playNotes(notes);
+});
+EM_JS(double, web_seconds_since_midnight, (), {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+EM_JS(void, web_finished, (int status), { Module['vantrel'].finished(status); });
+EM_JS(double, web_asked_seed, (), { return Module['vantrel'].askedSeed(); });
+EM_JS(int, web_asked_green, (), { return Module['vantrel'].askedGreen() ? 1 : 0; });
+// clang-format on
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kLongestTune = 86400.0; // keeps any tune text's timer finite
+// Canvas bytes are R, G, B, A in memory order, so on this little-endian machine A is the top byte.
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu, kGreen = 0xFF66FF33u, kBlack = 0xFF000000u;
+
+class WebFrontEnd : public FrontEnd {
+  public:
+    explicit WebFrontEnd(const WebOptions& o) : on_(o.green ? kGreen : kWhite) {}
+
+    void present(const Page& page) override {
+        if (&page == shown_page_ && page.serial == shown_serial_ && page.mode == shown_mode_)
+            return;
+        const int width = std::clamp(page.width, 1, kPageWidth);
+        rgba_.resize(static_cast<std::size_t>(width) * kPageHeight);
+        for (int y = 0; y < kPageHeight; ++y) {
+            const std::uint8_t* src = page.pixels.data() + static_cast<std::size_t>(y) * kPageWidth;
+            std::uint32_t* dst = rgba_.data() + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) dst[x] = src[x] ? on_ : kBlack;
+        }
+        web_show_page(rgba_.data(), width, kPageHeight);
+        shown_page_ = &page;
+        shown_serial_ = page.serial;
+        shown_mode_ = page.mode;
+    }
+
+    int poll_key() override { return web_take_key(); }
+
+    // A key typed ahead is taken at once, without giving the browser a turn.
+    int wait_key() override {
+        const int k = web_take_key();
+        return k >= 0 ? k : web_wait_key();
+    }
+
+    void play(const std::vector<Note>& notes) override {
+        hz_.clear();
+        seconds_.clear();
+        double total = 0;
+        for (const Note& n : notes) {
+            const double s = n.seconds > 0 ? std::min(n.seconds, kLongestTune - total) : 0.0;
+            if (s <= 0) continue;
+            hz_.push_back(n.pitch < 0 ? 0.0 : note_frequency(n.pitch));
+            seconds_.push_back(s);
+            total += s;
+        }
+        web_play_notes(hz_.data(), seconds_.data(), static_cast<int>(hz_.size()));
+    }
+
+    double seconds_since_midnight() override { return web_seconds_since_midnight(); }
+
+    void finish(const Page& page, int status) override {
+        present(page);
+        web_finished(status);
+    }
+
+  private:
+    std::uint32_t on_;
+    std::vector<std::uint32_t> rgba_;
+    std::vector<double> hz_, seconds_;
+    const Page* shown_page_ = nullptr;
+    std::uint32_t shown_serial_ = 0;
+    int shown_mode_ = 0;
+};
+
+} // namespace
+
+WebOptions web_page_options() {
+    WebOptions o;
+    // The page hands over a whole number in [0, 2^53) or -1; anything else means no seed, so
+    // the conversion below is always defined.
+    const double seed = web_asked_seed();
+    if (seed >= 0 && seed < 9007199254740992.0 && std::floor(seed) == seed) {
+        o.fixed_seed = true;
+        o.seed = static_cast<unsigned long long>(seed);
+    }
+    o.green = web_asked_green() != 0;
+    return o;
+}
+
+std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options) {
+    return std::make_unique<WebFrontEnd>(options);
+}
+
+} // namespace vantrel

@@ -1,0 +1,20 @@
+// The program in a browser page: the shipped text files are packed into the page and mounted at
+// a fixed path, and the run goes from start-up to its end as it does natively.
+#include "flow/run_loop.h"
+#include "flow/run_state.h"
+#include "platform/frontend.h"
+#include "platform/web_frontend.h"
+
+int main() {
+    using namespace vantrel;
+    reset_run_state();
+    reset_platform();
+    set_data_dir(kWebDataDir);
+    const WebOptions options = web_page_options();
+    set_run_seed(options.fixed_seed, options.seed);
+    const auto fe = make_web_front_end(options);
+    set_front_end(fe.get());
+    const int status = run_program();
+    set_front_end(nullptr);
+    return status;
+}
