@@ -502,8 +502,12 @@ TEST(EndOfMinute, DownCounterAndMyocardialDamage) {
         ps.ct = 1.0f;
         end_of_minute_update();
         counts.push_back(ps.dwn);
-        if (minute == 9) EXPECT_EQ(ps.ad, 0.0f);
-        if (minute == 10) EXPECT_NEAR(ps.ad, 0.04f, 1e-6f); // 0.02 S + 0.01 S x 2 missing
+        if (minute == 9) {
+            EXPECT_EQ(ps.ad, 0.0f);
+        }
+        if (minute == 10) {
+            EXPECT_NEAR(ps.ad, 0.04f, 1e-6f); // 0.02 S + 0.01 S x 2 missing
+        }
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 12}));
     EXPECT_NEAR(ps.ad, 0.2f, 1e-5f);
