@@ -40,6 +40,11 @@ else
     im_convert=()
 fi
 
+# Sanitizer builds: libdbus, which SDL uses for input methods, keeps a buffer it never frees,
+# even after SDL_Quit; that is not the program's leak.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 have_python=0
 command -v python3 >/dev/null 2>&1 && have_python=1
 

@@ -97,6 +97,7 @@ class Device : public SdlSpeaker {
     ~Device() override {
         SDL_CloseAudioDevice(id_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        release_sdl();
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -151,6 +152,10 @@ void Device::play_ticking(const std::vector<Note>& notes, const PlayTick& tick) 
 }
 
 } // namespace
+
+void release_sdl() {
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
 
 QuietStderr::QuietStderr() {
     saved_ = dup(STDERR_FILENO);

@@ -36,6 +36,9 @@ class QuietStderr {
     int saved_ = -1;
 };
 
+// Shuts SDL down (its D-Bus connection and the rest) once no subsystem is in use any more.
+void release_sdl();
+
 // The silent fallback that still runs `tick` while the durations pass.
 void play_silently_ticking(const std::vector<Note>& notes, const PlayTick& tick);
 

@@ -122,6 +122,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    release_sdl();
 }
 
 void WindowFrontEnd::hold_key(int key) {
@@ -276,6 +277,9 @@ std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options) {
     // A software renderer draws the first frame soonest and is plenty for a page this small;
     // SDL_RENDER_DRIVER in the environment still picks another.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The software renderer's own surface goes straight to the display; letting SDL put a
+    // hardware renderer under it costs 100 ms at start and more per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!open_video()) return nullptr;
