@@ -46,7 +46,7 @@ and it fibrillates easily when disturbed.
 Take the TEMP with a low-reading thermometer and
 start WARMING at once: it is the real treatment.
 Intubate gently and hyperventilate.
-EPI 1 MG every few minutes supports the heart; the
-"cold slows every drug, so do not stack doses."
-"If V-fib appears, DEFIB 200; shocks often fail"
-until she is warmer than 88-90 F.  Keep warming.
+"EPI 1 MG every few minutes supports the heart, but"
+do not stack doses.  BRETYLIUM 250 MG (5 mg/kg)
+"calms the cold, irritable heart.  DEFIB 200 for"
+V-fib; shocks often fail below 88-90 F.  Keep warming.

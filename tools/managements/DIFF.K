@@ -3,9 +3,10 @@
 once : temp
 once : hyperventilate
 once : warming
-once : intubate
 every 3 bp<40 : epi 1 mg
+once : intubate
 every 1 ry<3 : defib 200
 once ry<3 : lidocaine 50 mg
+once cy>3 : bretylium 250 mg
 once cy>10 : saline = 150
 every 1 cy>19 ry>4 bp>85 epic<2 temp>92 : transfer
