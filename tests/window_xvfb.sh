@@ -308,7 +308,7 @@ else
     check_beeps "$work/beeps.raw" 19 19
 fi
 
-# -- 3. the green phosphor look --
+# -- 3. the green phosphor look, and closing while a tune plays --
 step="green"
 start_window green --green
 if ! find_window; then
@@ -319,8 +319,11 @@ else
     colours=$("${im_convert[@]}" "$work/green.png" -format %c histogram:info:- 2>/dev/null)
     printf '%s' "$colours" | grep -qi "#33FF66" || fail "no green phosphor pixels: $colours"
     printf '%s' "$colours" | grep -qi "#FFFFFF" && fail "white pixels in the green look"
-    kill -TERM "$app"
-    exit_status_of green 5 >/dev/null
+    # Closed in the middle of the beeps: the tune is left at once, the run ends cleanly.
+    step="close during a tune"
+    close_window
+    status=$(exit_status_of green 2)
+    [ "$status" = 0 ] || fail "closing the window during the beeps ended the program with $status"
 fi
 
 [ "$failures" -eq 0 ] && echo "window test passed under Xvfb ($DISPLAY)"
