@@ -209,6 +209,35 @@ async function playRun(context) {
   await page.close();
 }
 
+// The page keeps the monitor's 8:5 picture at any window size and zoom, with whole device pixels
+// per page pixel where they fit (crisp), else shrunk to fit.
+async function checkSizes(context, page) {
+  const cdp = await context.newCDPSession(page);
+  const cases = [
+    { width: 1400, height: 900, scale: 1, css: 1280 },
+    { width: 1000, height: 700, scale: 1, css: 640 },
+    { width: 1400, height: 900, scale: 1.25, css: 1024 },
+    { width: 1399, height: 900, scale: 2, css: 1280 }, // emulation fires no resize for the scale alone
+    { width: 500, height: 400, scale: 1, css: null },
+  ];
+  for (const k of cases) {
+    step = `size ${k.width} x ${k.height} at ${k.scale}`;
+    await cdp.send('Emulation.setDeviceMetricsOverride',
+                   { width: k.width, height: k.height, deviceScaleFactor: k.scale, mobile: false });
+    await page.waitForFunction((k) => window.innerWidth === k.width && window.devicePixelRatio === k.scale, k);
+    await page.waitForTimeout(50);
+    const r = await page.evaluate(() => {
+      const b = document.getElementById('screen').getBoundingClientRect();
+      return { w: b.width, h: b.height, right: b.right, bottom: b.bottom };
+    });
+    check(Math.abs(r.w / r.h - 1.6) < 0.01, `shown ${r.w} x ${r.h}, not 8:5`);
+    if (k.css !== null) check(r.w === k.css, `shown ${r.w} px wide, expected ${k.css}`);
+    else check(r.w < 640 && r.right <= k.width && r.bottom <= k.height, `shown ${r.w} x ${r.h}: does not fit`);
+  }
+  await cdp.send('Emulation.clearDeviceMetricsOverride');
+  await cdp.detach();
+}
+
 // Without a key the opening graphic beeps 19 times (0.75 s each) before the title page; green
 // phosphor on request.
 async function timeTheOpening(context) {
@@ -216,6 +245,8 @@ async function timeTheOpening(context) {
   const page = await context.newPage();
   page.on('pageerror', (e) => fail(`page error: ${e.message}`));
   await page.goto(url + '?green&seed=1');
+  await checkSizes(context, page);
+  step = 'opening timed';
   await settle(page, 0, 30000);
   const s = await stats(page);
   const title = s.lastFrameAt;

@@ -46,6 +46,14 @@
     canvas.style.height = (kBoxHeight * scale) + 'px';
   }
 
+  // A change of device pixels alone (the window moved to another screen) is no resize.
+  function watchScale() {
+    if (!window.matchMedia) return;
+    const mq = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    const again = () => { fit(); watchScale(); };
+    if (mq.addEventListener) mq.addEventListener('change', again, { once: true });
+  }
+
   function showPage(bytes, width, height) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -191,5 +199,6 @@
   canvas.addEventListener('pointerdown', ensureAudio);
   window.addEventListener('resize', fit);
   fit();
+  watchScale();
   say('Loading\u2026');
 })();
