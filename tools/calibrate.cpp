@@ -4,7 +4,10 @@
 // can see that the teaching points save the patient, that neglect does not, and how much of the
 // case rests on finding its particular problem.
 //
-//   calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] [CASE ...]
+//   calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] [--trace] [CASE ...]
+//
+// --trace plays each named case once with its good management and prints every order prompt:
+// the state the physician saw and the order typed.
 #include "case_driver.h"
 
 #include <cstdio>
@@ -24,6 +27,7 @@ struct Options {
     std::string data = VANTREL_SOURCE_DATA;
     std::string managements = VANTREL_SOURCE_DATA "/../tools/managements";
     std::vector<std::string> cases;
+    bool trace = false;
 };
 
 bool parse_options(int argc, char** argv, Options& o) {
@@ -38,6 +42,8 @@ bool parse_options(int argc, char** argv, Options& o) {
             o.data = argv[++i];
         else if (a == "--managements" && has_value)
             o.managements = argv[++i];
+        else if (a == "--trace")
+            o.trace = true;
         else if (!a.empty() && a[0] != '-')
             o.cases.push_back(a);
         else
@@ -62,9 +68,10 @@ std::string problems_of(std::string_view file) {
     return out;
 }
 
+// "99.5%": with 200 runs every share is exact to one decimal.
 std::string percent(int n, int of) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%d%%", of ? (100 * n + of / 2) / of : 0);
+    std::snprintf(buf, sizeof buf, "%.1f%%", of ? 100.0 * n / of : 0.0);
     return buf;
 }
 
@@ -102,15 +109,36 @@ bool play_case(const std::string& file, const std::vector<Rule>& rules, const Op
     return true;
 }
 
+// One run of each case with its good management, every order prompt printed.
+int trace_cases(const Options& o) {
+    for (const std::string& file : o.cases) {
+        std::vector<Rule> rules;
+        std::string error;
+        if (!read_management_file(o.managements + "/" + file, rules, error)) {
+            std::cerr << file << ": bad management: " << error << "\n";
+            return 1;
+        }
+        std::cout << file << " (" << problems_of(file) << ")\n";
+        ScriptedDoctor doctor(file, rules, 1);
+        doctor.set_order_log(&std::cout);
+        if (play_program(doctor, o.data, o.seed) != 0) {
+            std::cerr << file << ": " << doctor.failure() << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!parse_options(argc, argv, o)) {
         std::cerr << "usage: calibrate [--runs N] [--seed S] [--data DIR] [--managements DIR] "
-                     "[CASE ...]\n";
+                     "[--trace] [CASE ...]\n";
         return 2;
     }
+    if (o.trace) return trace_cases(o);
     std::vector<Rule> standard;
     std::string error;
     const bool with_standard = read_management_file(o.managements + "/STANDARD", standard, error);

@@ -25,11 +25,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -237,6 +239,8 @@ class ScriptedDoctor : public FrontEnd {
 
     const std::vector<CaseResult>& results() const { return results_; }
     const std::string& failure() const { return failure_; }
+    // Every order prompt, with the state it was read from and the order given, goes here.
+    void set_order_log(std::ostream* log) { log_ = log; }
 
     void present(const Page& p) override { page_ = &p; }
     int poll_key() override { return -1; }
@@ -327,10 +331,27 @@ class ScriptedDoctor : public FrontEnd {
             last_fired_[i] = ps.cy;
             last_rule_ = static_cast<int>(i);
             answers_.assign(r.answers.begin(), r.answers.end());
+            std::string logged = r.order;
+            for (std::size_t k = 0; k < r.answers.size(); ++k)
+                logged += (k == 0 ? " = " : ", ") + r.answers[k];
+            log_order(logged);
             type(r.order);
             return;
         }
+        log_order("");
         key(kReturn);
+    }
+
+    void log_order(std::string_view typed) {
+        if (!log_) return;
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "minute %2d  ry %2d  bp %5.1f  rate %3d  k %4.1f  bic %4.1f  temp %5.1f  "
+                      "cns %4.2f  ",
+                      ps.cy, ps.ry, static_cast<double>(ps.bp), static_cast<int>(ps.heart_rate),
+                      static_cast<double>(ps.k), static_cast<double>(ps.bic),
+                      static_cast<double>(ps.temp), static_cast<double>(ps.cns));
+        *log_ << line << (typed.empty() ? "(RETURN)" : std::string(typed)) << "\n";
     }
 
     // A refused order (a nurse's reply) does not count as fired.
@@ -354,6 +375,7 @@ class ScriptedDoctor : public FrontEnd {
         r.end_minute = ps.cy;
         r.flags = ps.problem_flags;
         results_.push_back(r);
+        if (log_) *log_ << "outcome " << r.outcome_index << " at minute " << r.end_minute << "\n";
         --runs_left_;
         minute_ = 1000; // the next order prompt begins a new case
         key(kReturn);
@@ -370,6 +392,7 @@ class ScriptedDoctor : public FrontEnd {
     std::vector<CaseResult> results_;
     std::string failure_;
     const Page* page_ = nullptr;
+    std::ostream* log_ = nullptr;
     double clock_ = 12 * 3600.0;
     int minute_ = 1000;
     int last_rule_ = -1;
