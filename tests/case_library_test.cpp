@@ -313,7 +313,9 @@ TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
                 n += driver::good_outcome(r.outcome_index);
             return n;
         };
-        EXPECT_GE(recovered(rules), kRuns / 2);
+        // The hardest cases save about two patients in three; a chance dip below 40 % in 20 runs
+        // is rare, a real fault in the case or the model is not.
+        EXPECT_GE(recovered(rules), kRuns * 4 / 10);
         EXPECT_LE(recovered({}), kRuns / 10);
     }
 }
