@@ -60,7 +60,7 @@ const stats = (page) => page.evaluate(() => {
   return { frames: s.frames, waits: s.waits, waiting: s.waiting, keysTaken: s.keysTaken,
            lastKeyAt: s.lastKeyAt, lastFrameAt: s.lastFrameAt, lastPaintAt: s.lastPaintAt,
            firstFrameAt: s.firstFrameAt, exitStatus: s.exitStatus, tunes: s.tunes,
-           asyncifyMax: s.asyncifyMax };
+           asyncifyMax: s.asyncifyMax, firstKeyAt: s.firstKeyAt };
 });
 
 // Waits until the program sits in a key wait that began after `waitsBefore` waits.
@@ -191,8 +191,11 @@ async function playRun(context) {
   check(s.exitStatus === 0, `the run ended with status ${s.exitStatus}`);
   const status = await page.evaluate(() => document.getElementById('status').textContent);
   check(/ended/.test(status), `no word of the end under the canvas: "${status}"`);
-  const sounded = s.tunes.some((t) => t.sounded);
-  figures.push(`tunes after the first key ${sounded ? 'sounded' : 'kept their length silently (no audio output)'}`);
+  const audio = await page.evaluate(() => Module.vantrel.stats.audioState);
+  const later = s.tunes.filter((t) => t.at > s.firstKeyAt);
+  check(later.length > 0, 'no tune after the first key');
+  if (audio === 'running') check(later.every((t) => t.sounded), 'a tune after the first key was silent');
+  figures.push(`audio after the first key: ${audio}; ${later.filter((t) => t.sounded).length} of ${later.length} later tunes sounded`);
   figures.push(`deepest wait used ${s.asyncifyMax} bytes of the saved-stack buffer`);
   check(s.asyncifyMax > 0 && s.asyncifyMax < 65536 / 4,
         `the deepest wait used ${s.asyncifyMax} bytes of the 64 KiB saved-stack buffer`);
@@ -239,12 +242,12 @@ async function checkSizes(context, page) {
 }
 
 // Without a key the opening graphic beeps 19 times (0.75 s each) before the title page; green
-// phosphor on request.
+// phosphor on request; the page fits any window.
 async function timeTheOpening(context) {
   step = 'opening timed';
   const page = await context.newPage();
   page.on('pageerror', (e) => fail(`page error: ${e.message}`));
-  await page.goto(url + '?green&seed=1');
+  await page.goto(url + '?green'); // and no seed: the clock seeds the run
   await checkSizes(context, page);
   step = 'opening timed';
   await settle(page, 0, 30000);

@@ -26,7 +26,7 @@
   // What the end-to-end test reads back; never needed for playing.
   const stats = {
     frames: 0, firstFrameAt: -1, waits: 0, waiting: false, keysTaken: 0,
-    lastKeyAt: -1, lastFrameAt: -1, lastPaintAt: -1,
+    firstKeyAt: -1, lastKeyAt: -1, lastFrameAt: -1, lastPaintAt: -1, audioState: 'none',
     exitStatus: null, tunes: [], asyncifyMax: 0,
   };
 
@@ -123,6 +123,10 @@
       try { audio = new Context(); } catch (err) { audio = null; }
     }
     if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+    if (audio) {
+      stats.audioState = audio.state;
+      audio.onstatechange = () => { stats.audioState = audio.state; };
+    }
   }
 
   function onKeyDown(e) {
@@ -133,6 +137,7 @@
     ensureAudio();
     if (ended) return;
     stats.lastKeyAt = performance.now();
+    if (stats.firstKeyAt < 0) stats.firstKeyAt = stats.lastKeyAt;
     if (keys.length < kMaxHeldKeys) keys.push(code);
     wake();
   }
