@@ -27,7 +27,7 @@ What are your orders?
 0.2
 0.25
 1
-3870
+3950
 98
 0
 0
