@@ -42,7 +42,7 @@ What are your orders?
 0.2
 Hyperkalemia (potassium near 8.5) from missed
 "dialysis, with a wide, sine-wave V-tach."
-Shocks and lidocaine fail while the potassium is
+"Shocks often fail, and block follows, while K+ is"
 "high.  First CALCIUM 1 GRAM IV (10 cc of 10%),"
 repeated if the complexes stay wide; then BICARB
 1 AMP and a GLUCOSE-INSULIN drip to move potassium

@@ -42,8 +42,8 @@ What are your orders?
 0.1
 Heat stroke (temperature near 108 F) with asystole
 and ventricular fibrillation.
-Take the TEMP: start COOLING at once; every minute
-above 106 F adds to the brain damage.
+Take the TEMP: start COOLING at once; each minute
+without a pulse above 105 F adds to brain damage.
 "Asystole: EPI 1 MG and ATROPINE 1 MG, repeated."
 V-fib: DEFIB 200; LIDOCAINE 100 MG and a drip.
 He is acidotic from the arrest and the exertion:
