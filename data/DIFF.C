@@ -6,7 +6,7 @@ palpitations this morning.
 "She is very thin, with sunken cheeks and scarred"
 knuckles.  She is awake but confused.
 The monitor shows frequent extra beats.
-Her pressure is 80 and her pulse is irregular.
+Her pressure is 60; her pulse is slow and irregular.
 The nurses could not start an IV: her veins are
 tiny and collapsed.  They are still trying.
 Weight about 42 kg.
@@ -23,7 +23,7 @@ What are your orders?
 0.85
 0.05
 1
-1.2
+0.35
 0.2
 0.35
 6
