@@ -5,8 +5,8 @@ and his fingers cramp into claws; this morning his
 "wife found him confused, with a twitching face."
 In the ambulance he had a seizure.
 He takes no medicines except thyroid hormone.
-"On arrival he is drowsy, with a weak, very fast"
-pulse and a pressure of 60.
+"On arrival he is unresponsive, with a faint, very"
+fast pulse and no pressure that can be measured.
 "The monitor shows a wide, rapid rhythm."
 The paramedics started an IV.
 Weight about 75 kg.  No allergies.

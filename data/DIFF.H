@@ -5,7 +5,7 @@ two dialysis sessions after a family quarrel.
 He takes insulin and pills for his blood pressure.
 While the triage nurse took his history he became
 pale and sweaty and his pulse became very fast.
-"He is now drowsy, with a pressure of 60."
+He is now unresponsive; no pressure can be measured.
 "The monitor shows a wide, slurred, fast rhythm."
 An IV has been started in his right arm; there is
 a dialysis fistula in his left.

@@ -6,8 +6,8 @@ take-home doses in the refrigerator; today's bottle
 is empty.  The child had been very sleepy at supper.
 Weight about 12 kg.
 "He is cold to the touch, his pupils are pinpoint and"
-he breathes only a few times a minute.  His pulse is
-slow and hard to feel.  The paramedics are bagging
+he breathes only a few times a minute.  No pulse can
+be felt.  The paramedics are bagging
 him with a mask.  No IV yet.
 Nothing else is known of his history.
 What are your orders?
