@@ -115,6 +115,11 @@ async function playRun(context) {
   const requests = [];
   page.on('request', (r) => requests.push(r.url()));
   page.on('pageerror', (e) => fail(`page error: ${e.message}`));
+  // A slow fallback load, a refused audio context or a missing file all show up here.
+  page.on('console', (m) => {
+    if (/willReadFrequently/.test(m.text())) return; // the test's own pixel readbacks
+    if (m.type() === 'warning' || m.type() === 'error') fail(`console ${m.type()}: ${m.text()}`);
+  });
 
   step = 'load';
   const start = Date.now();
@@ -173,16 +178,17 @@ async function playRun(context) {
     paints.push(after.lastPaintAt - after.lastKeyAt);
   }
   figures.push(`key to echo: drawn after ${median(latencies).toFixed(2)} ms (median, max ${Math.max(...latencies).toFixed(2)}), on screen after ${median(paints).toFixed(1)} ms (median, max ${Math.max(...paints).toFixed(1)})`);
-  const typed = await expectPage(page, 'typed order', base + 'start an iv', [' an iv'], 640);
+  const typed = await expectPage(page, 'typed order', base + 'start an ix{BS}v',
+                                 [' an ix', 'Backspace', 'v'], 640);
   check(/ORDERS: {2}start an iv</.test(typed), `the order is not echoed:\n${typed}`);
-  const reply = await expectPage(page, 'order reply', base + 'start an iv{RET}', ['Enter'], 640);
+  const reply = await expectPage(page, 'order reply', base + 'start an ix{BS}v{RET}', ['Enter'], 640);
   check(/Head Nurse: Starting IV/.test(reply), 'no reply to the order');
 
   // ESC abandons the wait for good and jumps to the escape menu; R resumes with a new minute.
-  const escape = await expectPage(page, 'escape menu', base + 'start an iv{RET}{ESC}', ['Escape'], 640);
+  const escape = await expectPage(page, 'escape menu', base + 'start an ix{BS}v{RET}{ESC}', ['Escape'], 640);
   check(/R {2}= RESUME/.test(escape), 'no escape menu');
-  await expectPage(page, 'resume', base + 'start an iv{RET}{ESC}R', ['R'], 640);
-  await expectPage(page, 'escape again', base + 'start an iv{RET}{ESC}R{ESC}', ['Escape'], 640);
+  await expectPage(page, 'resume', base + 'start an ix{BS}v{RET}{ESC}R', ['R'], 640);
+  await expectPage(page, 'escape again', base + 'start an ix{BS}v{RET}{ESC}R{ESC}', ['Escape'], 640);
 
   step = 'end';
   await page.keyboard.press('Escape');
