@@ -1,0 +1,264 @@
+// Monkey runs: the whole program, headless and in this process, on every shipped case with long
+// random key sequences. Whatever is typed, the run ends by itself or when the keys run out, never
+// through the error trap, and every screen keeps to the page. VANTREL_MONKEY_LONG=1 plays many
+// more seeds and keys.
+#include "support/page_checks.h"
+
+#include "flow/catalogue.h"
+#include "flow/headless_run.h"
+#include "orders/vocabulary.h"
+#include "physiology/patient_state.h"
+#include "platform/page.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+using namespace vantrel;
+
+namespace {
+
+bool long_mode() {
+    const char* v = std::getenv("VANTREL_MONKEY_LONG");
+    return v != nullptr && *v != '\0' && *v != '0';
+}
+
+struct Budget {
+    int seeds;
+    int keys; // random keys (words and numbers count as one) per run
+};
+
+Budget budget() {
+    return long_mode() ? Budget{40, 20000} : Budget{3, 1000};
+}
+
+// Keys a careless user might type: order words and numbers most often, so that the handlers and
+// their questions are reached, mixed with stray characters, RETURN, ESC, editing keys and
+// typed-ahead keys.
+class Monkey {
+  public:
+    explicit Monkey(unsigned seed) : rng_(seed) {}
+
+    std::string keys(int n) {
+        std::string script;
+        for (int i = 0; i < n; ++i) {
+            script += key();
+            if (i % 97 == 96) script += "{SHOW}";
+        }
+        return script;
+    }
+
+  private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    std::string word() {
+        const auto& v = vocabulary();
+        std::string w(v[static_cast<std::size_t>(pick(static_cast<int>(v.size()) - 1))].word);
+        for (char& c : w)
+            if (pick(2) == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return w + " ";
+    }
+
+    std::string number() {
+        std::string n;
+        const int digits = 1 + pick(pick(4) == 0 ? 9 : 4);
+        for (int i = 0; i < digits; ++i) n += static_cast<char>('0' + pick(10));
+        if (pick(4) == 0) n.insert(static_cast<std::size_t>(pick(digits + 1)), ".");
+        return n + (pick(2) == 0 ? " " : "");
+    }
+
+    std::string printable() {
+        const char c = static_cast<char>(32 + pick(95));
+        return c == '{' ? "{{" : std::string(1, c);
+    }
+
+    // Orders a user would type, so that runs reach the handlers, their questions, long
+    // observations and the case end.
+    std::string order() {
+        static constexpr const char* kOrders[] = {"start iv",
+                                                  "intubate",
+                                                  "defibrillate 200 joules",
+                                                  "shock",
+                                                  "cardiovert 50",
+                                                  "lidocaine 100 mg iv",
+                                                  "lidocaine drip",
+                                                  "epinephrine 1 mg",
+                                                  "epi 1 mg et",
+                                                  "atropine 1 mg",
+                                                  "bicarbonate 1 amp",
+                                                  "calcium 10 cc",
+                                                  "dextrose 50 cc",
+                                                  "narcan 2 mg",
+                                                  "dopamine drip",
+                                                  "dobutamine infusion",
+                                                  "isuprel drip",
+                                                  "kcl 40 meq",
+                                                  "saline open",
+                                                  "saline 500 cc",
+                                                  "glucose/insulin",
+                                                  "insulin 10 units",
+                                                  "bretylium 5 mg per kg",
+                                                  "verapamil 5 mg",
+                                                  "digoxin 0.5 mg",
+                                                  "propranolol 1 mg",
+                                                  "diazoxide 300 mg",
+                                                  "morphine 4 mg",
+                                                  "warming",
+                                                  "cooling",
+                                                  "mast",
+                                                  "ng tube",
+                                                  "hyperventilate",
+                                                  "pacemaker",
+                                                  "subclavian",
+                                                  "thump",
+                                                  "cpr",
+                                                  "oxygen",
+                                                  "blood gases",
+                                                  "chemistry",
+                                                  "dextrostix",
+                                                  "temperature",
+                                                  "history",
+                                                  "help",
+                                                  "observe 5 min",
+                                                  "observe 45 minutes",
+                                                  "transfer",
+                                                  "quit",
+                                                  "debug",
+                                                  "dc dopamine",
+                                                  "stop lidocaine",
+                                                  "increase dopamine",
+                                                  "second iv",
+                                                  "lasix 40 mg",
+                                                  "pediatric shock"};
+        return std::string(kOrders[pick(static_cast<int>(std::size(kOrders)))]) + "{RET}";
+    }
+
+    std::string noise() {
+        const int r = pick(100);
+        if (r < 45) return word();
+        if (r < 65) return number();
+        if (r < 80) return printable();
+        if (r < 90) return pick(2) == 0 ? "{BS}" : "{DEL}";
+        return std::string(1, static_cast<char>(1 + pick(26))); // control keys
+    }
+
+    std::string key() {
+        const int r = pick(1000);
+        if (r < 250) return "{RET}";
+        if (r < 500) return order();
+        if (r < 800) {
+            std::string line;
+            for (int n = 1 + pick(4); n > 0; --n) line += noise();
+            return line + "{RET}";
+        }
+        if (r < 930) return std::string(1, "YNynSCRscABP0123456789."[pick(23)]);
+        if (r < 985) return "{NOW}" + (pick(3) == 0 ? std::string("{RET}") : printable());
+        if (r < 993) return "{ESC}";
+        return noise();
+    }
+
+    std::mt19937 rng_;
+};
+
+// From the title page to the first order prompt of the case: the special-problem menu, its
+// problem letter and the patient letter (or RETURN when the problem has one patient), then
+// RETURN at the options reminder and under the history.
+std::string keys_to_case(std::string_view file) {
+    for (const CatalogueEntry& e : catalogue())
+        for (std::size_t i = 0; i < e.files.size(); ++i)
+            if (e.files[i] == file) {
+                std::string keys = "{NOW}x{RET}S";
+                keys += e.letter;
+                keys += e.files.size() == 1 ? std::string("{RET}")
+                                            : std::string(1, static_cast<char>('A' + i));
+                return keys + "{RET}{RET}{SHOW}";
+            }
+    return "";
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    double seconds = 0;
+};
+
+Outcome play(const std::string& keys, unsigned long long seed) {
+    Outcome o;
+    std::ostringstream out;
+    HeadlessOptions options;
+    options.keys = keys;
+    options.seed = seed;
+    options.data_dir = VANTREL_SOURCE_DATA;
+    const auto start = std::chrono::steady_clock::now();
+    o.status = run_headless(options, out);
+    o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    o.out = out.str();
+    return o;
+}
+
+// What must hold after any run: a normal way out, a sound page, sound screens, a bounded time.
+void expect_sound_run(const Outcome& o) {
+    EXPECT_TRUE(o.status == 0 || o.status == 3) << "exit status " << o.status << "\n"
+                                                << o.out.substr(o.out.size() - 2100);
+    EXPECT_EQ(vantrel::testing::page_fault(page()), "");
+    for (const std::string& fault : vantrel::testing::screen_faults(o.out)) ADD_FAILURE() << fault;
+    EXPECT_LE(ps.cy, 46);
+    // A run of a few thousand keys that takes this long is caught in a loop.
+    EXPECT_LT(o.seconds, 120.0);
+}
+
+class MonkeyOnCase : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(MonkeyOnCase, RandomKeysNeverBreakTheRun) {
+    const std::string to_case = keys_to_case(GetParam());
+    ASSERT_FALSE(to_case.empty());
+    const Budget b = budget();
+    for (int s = 0; s < b.seeds; ++s) {
+        const unsigned seed = static_cast<unsigned>(s * 7919 + GetParam()[5] * 31 + GetParam()[0]);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Outcome o = play(to_case + Monkey(seed).keys(b.keys), seed);
+        // The first screen is the first minute of the chosen case, so the monkey plays that case.
+        ASSERT_NE(o.out.find("Elapsed time: 0 min."), std::string::npos) << o.out.substr(0, 2100);
+        expect_sound_run(o);
+    }
+}
+
+std::string case_name(const ::testing::TestParamInfo<std::string_view>& info) {
+    std::string name(info.param);
+    name[4] = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCases, MonkeyOnCase, ::testing::ValuesIn(all_case_files()),
+                         case_name);
+
+// From the title page on, with no help at all: the main menu's every choice, the viewer, the
+// escape menu and cases picked at random or in turn.
+TEST(Monkey, RandomKeysFromTheTitlePage) {
+    const Budget b = budget();
+    for (int s = 0; s < 4 * b.seeds; ++s) {
+        const unsigned seed = static_cast<unsigned>(1000 + s);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        // Mostly main-menu letters at first, so that the run leaves the menus early.
+        std::string keys = "{NOW}x{RET}";
+        keys += "REPDSNIA"[s % 8];
+        expect_sound_run(play(keys + Monkey(seed).keys(b.keys), seed));
+    }
+}
+
+// The same keys and seed give the same run, byte for byte, however many runs came before in
+// this process: nothing of an earlier run leaks into the next.
+TEST(Monkey, ARunRepeatsExactlyInTheSameProcess) {
+    const std::string keys = keys_to_case("DIFF.M") + Monkey(77).keys(400);
+    const Outcome first = play(keys, 5);
+    play(keys_to_case("PEDI.B") + Monkey(78).keys(400), 6);
+    const Outcome again = play(keys, 5);
+    EXPECT_EQ(first.status, again.status);
+    EXPECT_TRUE(first.out == again.out) << "the repeated run differs";
+}
+
+} // namespace
