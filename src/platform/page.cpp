@@ -6,16 +6,18 @@ namespace {
 Page the_page;
 }
 
-Page& page() { return the_page; }
+Page& page() {
+    return the_page;
+}
 
 bool pixel_at(const Page& p, int x, int y) {
     if (x < 0 || y < 0 || x >= p.width || y >= kPageHeight) return false;
-    return p.pixels[static_cast<std::size_t>(y * kPageWidth + x)] != 0;
+    return p.pixels[pixel_index(x, y)] != 0;
 }
 
 char text_at(const Page& p, int row, int column) {
     if (row < 1 || row > kRows || column < 1 || column > p.columns) return 0;
-    return p.text[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))];
+    return p.text[cell_index(row, column)];
 }
 
 std::string row_text(const Page& p, int row) {

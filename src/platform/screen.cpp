@@ -22,17 +22,17 @@ void clear_page(Page& p) {
 
 void plot(Page& p, int x, int y) {
     if (x < 0 || y < 0 || x >= p.width || y >= kPageHeight) return;
-    p.pixels[static_cast<std::size_t>(y * kPageWidth + x)] = 1;
+    p.pixels[pixel_index(x, y)] = 1;
 }
 
 // A printed character replaces its whole cell: its pixels are cleared and the glyph drawn.
 void put_cell(Page& p, int row, int column, char c) {
-    p.text[static_cast<std::size_t>((row - 1) * kMaxColumns + (column - 1))] = c;
+    p.text[cell_index(row, column)] = c;
     const auto& g = glyph(c);
     const int x0 = (column - 1) * kCell, y0 = (row - 1) * kCell;
     for (int dy = 0; dy < kCell; ++dy)
         for (int dx = 0; dx < kCell; ++dx)
-            p.pixels[static_cast<std::size_t>((y0 + dy) * kPageWidth + x0 + dx)] =
+            p.pixels[pixel_index(x0 + dx, y0 + dy)] =
                 (g[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1;
 }
 
@@ -67,8 +67,10 @@ bool clip(double& x1, double& y1, double& x2, double& y2, double w, double h) {
             continue;
         }
         const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
         if (t0 > t1) return false;
     }
     const double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
@@ -90,7 +92,9 @@ void set_screen_mode(int mode) {
     clear_page(p);
 }
 
-void clear_screen() { clear_page(page()); }
+void clear_screen() {
+    clear_page(page());
+}
 
 void locate(int row, int column) {
     Page& p = page();
@@ -110,9 +114,13 @@ void print_text(std::string_view text, bool newline) {
     ++p.serial;
 }
 
-void print_number(float x) { print_text(number_text(x) + " "); }
+void print_number(float x) {
+    print_text(number_text(x) + " ");
+}
 
-void print_using(std::string_view format, float x) { print_text(using_text(format, x)); }
+void print_using(std::string_view format, float x) {
+    print_text(using_text(format, x));
+}
 
 void set_view(float x1, float y1, float x2, float y2) {
     Page& p = page();

@@ -1,13 +1,13 @@
 // Sequential reading of the shipped text files, field by field. The whole file is read at open;
 // nothing is ever written.
+#include "physiology/numbers.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
-#include "physiology/numbers.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -36,10 +36,18 @@ bool safe_name(std::string_view name) {
     return true;
 }
 
-bool at_end() { return file.pos >= file.content.size(); }
-char peek() { return file.content[file.pos]; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+bool at_end() {
+    return file.pos >= file.content.size();
+}
+char peek() {
+    return file.content[file.pos];
+}
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool is_line_end(char c) {
+    return c == '\n' || c == '\r';
+}
 
 void require_open() {
     if (!file.open) raise_error("read from a file that is not open");
@@ -55,13 +63,11 @@ void skip_to_field() {
 void skip_separator() {
     while (!at_end() && is_blank(peek())) ++file.pos;
     if (at_end()) return;
-    if (peek() == ',') {
+    if (peek() == ',' || peek() == '\n') {
         ++file.pos;
     } else if (peek() == '\r') {
         ++file.pos;
         if (!at_end() && peek() == '\n') ++file.pos;
-    } else if (peek() == '\n') {
-        ++file.pos;
     }
 }
 
@@ -116,12 +122,16 @@ double read_number_field_exact() {
     return value;
 }
 
-float read_number_field() { return saturate_float(read_number_field_exact()); }
+float read_number_field() {
+    return saturate_float(read_number_field_exact());
+}
 
 void close_file() {
     file = InputFile{};
 }
 
-bool file_is_open() { return file.open; }
+bool file_is_open() {
+    return file.open;
+}
 
 } // namespace vantrel
