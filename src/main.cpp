@@ -62,10 +62,14 @@ bool parse_options(int argc, char** argv, Options& o) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.mode = Options::Mode::headless;
-        else if (a == "--terminal") o.mode = Options::Mode::terminal;
-        else if (a == "--window") o.mode = Options::Mode::window;
-        else if (a == "--green") o.green = true;
+        if (a == "--headless")
+            o.mode = Options::Mode::headless;
+        else if (a == "--terminal")
+            o.mode = Options::Mode::terminal;
+        else if (a == "--window")
+            o.mode = Options::Mode::window;
+        else if (a == "--green")
+            o.green = true;
         else if (a == "--keys" && value(v)) {
             if (!v.empty() && v[0] == '@') {
                 if (!read_key_file(v.substr(1), o.headless.keys)) {
@@ -80,9 +84,12 @@ bool parse_options(int argc, char** argv, Options& o) {
             const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
             if (v.empty() || *end != '\0') return false;
             o.headless.seed = n;
-        } else if (a == "--data" && value(v)) o.headless.data_dir = v;
-        else if (a == "--screenshot" && value(v)) o.headless.screenshot = v;
-        else return false;
+        } else if (a == "--data" && value(v))
+            o.headless.data_dir = v;
+        else if (a == "--screenshot" && value(v))
+            o.headless.screenshot = v;
+        else
+            return false;
     }
     std::vector<std::pair<int, bool>> parsed;
     if (!parse_key_script(o.headless.keys, parsed)) {

@@ -89,7 +89,8 @@ TEST(LoadCase, AnUnquotedCommaShiftsEveryLaterField) {
 }
 
 TEST(LoadCase, FaultyFilesRaiseTheErrorTrap) {
-    for (const char* name : {"SHORT", "TEXTNUM", "MISSING"}) EXPECT_THROW(load(name), RunError) << name;
+    for (const char* name : {"SHORT", "TEXTNUM", "MISSING"})
+        EXPECT_THROW(load(name), RunError) << name;
 }
 
 TEST(LoadCase, RestartClearsFlagsAndDrugs) {

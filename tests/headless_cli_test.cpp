@@ -33,7 +33,8 @@ Result run_binary(const std::string& args) {
 
 int count_screens(const std::string& out) {
     int n = 0;
-    for (std::size_t at = out.find("----\n"); at != std::string::npos; at = out.find("----\n", at + 1))
+    for (std::size_t at = out.find("----\n"); at != std::string::npos;
+         at = out.find("----\n", at + 1))
         ++n;
     return n;
 }
@@ -41,10 +42,10 @@ int count_screens(const std::string& out) {
 } // namespace
 
 TEST(HeadlessCli, ExitStatusTellsHowTheRunEnded) {
-    EXPECT_EQ(run_binary("--keys '{NOW}x{RET}'").status, 3);             // keys ran out
-    EXPECT_EQ(run_binary("--keys '{NOW}x{RET}{ESC}{ESC}'").status, 0);   // the user ended it
+    EXPECT_EQ(run_binary("--keys '{NOW}x{RET}'").status, 3);                  // keys ran out
+    EXPECT_EQ(run_binary("--keys '{NOW}x{RET}{ESC}{ESC}'").status, 0);        // the user ended it
     EXPECT_EQ(run_binary("--keys '{NOW}x{RET}sm{RET}{RET}{RET}'").status, 1); // error trap
-    EXPECT_EQ(run_binary("--keys '{BAD}'").status, 2);                   // a bad script
+    EXPECT_EQ(run_binary("--keys '{BAD}'").status, 2);                        // a bad script
 }
 
 TEST(HeadlessCli, ATextScreenIsTwentyFiveLinesAndAMarker) {
@@ -60,7 +61,8 @@ TEST(HeadlessCli, KeysFromAFileAndAScreenshot) {
     const auto keys = dir / "keys";
     std::ofstream(keys) << "{NOW}x\n{RET}\n{SHOW}\n";
     const auto png = dir / "page.png";
-    const Result r = run_binary("--seed 3 --keys @" + keys.string() + " --screenshot " + png.string());
+    const Result r =
+        run_binary("--seed 3 --keys @" + keys.string() + " --screenshot " + png.string());
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(count_screens(r.out), 2);
     std::ifstream in(png, std::ios::binary);

@@ -29,13 +29,13 @@ TEST(EnterLine, Table) {
         int typed;
     } cases[] = {
         {"{RET}", " ", 0},
-        {"~{RET}", " ", 1},               // ignored key still counts as typing
+        {"~{RET}", " ", 1}, // ignored key still counts as typing
         {"\x01{RET}", " ", 1},
         {"ab{BS}c{RET}", "ac ", 1},
-        {"a{BS}{RET}", " ", 0},           // erasing the only character restarts the entry
+        {"a{BS}{RET}", " ", 0}, // erasing the only character restarts the entry
         {"ab{DEL}{DEL}{RET}", " ", 0},
         {"Epi 1 mg{RET}", "Epi 1 mg ", 1},
-        {"[\\]^_`{{|}{RET}", " ", 1},      // codes 91..96 and 123 and above are ignored
+        {"[\\]^_`{{|}{RET}", " ", 1}, // codes 91..96 and 123 and above are ignored
     };
     for (const auto& c : cases) {
         Typed t(c.keys);
@@ -77,9 +77,11 @@ TEST(EnterNumber, Table) {
         const char* keys;
         float value;
     } cases[] = {
-        {"12.5{RET}", 12.5f},     {"1.5{BS}7{RET}", 1.7f},  {"..5{RET}", 0.5f},
-        {"123456789{RET}", 12345678.0f}, {"{RET}", 0.0f},  {"12.{BS}3{RET}", 123.0f},
-        {"45{BS}{RET}", 4.0f},    {"{BS}{BS}3{RET}", 3.0f}, {"a-1x{RET}", 1.0f},
+        {"12.5{RET}", 12.5f},  {"1.5{BS}7{RET}", 1.7f},
+        {"..5{RET}", 0.5f},    {"123456789{RET}", 12345678.0f},
+        {"{RET}", 0.0f},       {"12.{BS}3{RET}", 123.0f},
+        {"45{BS}{RET}", 4.0f}, {"{BS}{BS}3{RET}", 3.0f},
+        {"a-1x{RET}", 1.0f},
     };
     for (const auto& c : cases) {
         Typed t(c.keys);

@@ -72,7 +72,8 @@ TEST(MainMenu, NextPatientStartsWithEasyA) {
 TEST(ProblemMenu, OnePatientProblemsSkipTheLetterChoice) {
     for (const char* letter : {"m", "P"}) {
         auto s = play(kMenu + "s" + letter, kBasic);
-        EXPECT_EQ(s.row(10), std::string(21, ' ') + "There's ONE patient with that problem.") << letter;
+        EXPECT_EQ(s.row(10), std::string(21, ' ') + "There's ONE patient with that problem.")
+            << letter;
         EXPECT_EQ(s.row(18), std::string(21, ' ') + "Press the RETURN key to continue: >");
     }
 }

@@ -14,9 +14,17 @@ TEST(NumberText, ShortFormHasASignPlaceAndShortestDigits) {
         float x;
         const char* text;
     } cases[] = {
-        {0.0f, " 0"},      {7.0f, " 7"},      {-2.0f, "-2"},         {12.0f, " 12"},
-        {0.5f, " .5"},     {-0.25f, "-.25"},  {54.0f, " 54"},        {122.5f, " 122.5"},
-        {1e20f, " 1E+20"}, {-0.0f, " 0"},     {4000.0f / 74.0f, " 54.054054"},
+        {0.0f, " 0"},
+        {7.0f, " 7"},
+        {-2.0f, "-2"},
+        {12.0f, " 12"},
+        {0.5f, " .5"},
+        {-0.25f, "-.25"},
+        {54.0f, " 54"},
+        {122.5f, " 122.5"},
+        {1e20f, " 1E+20"},
+        {-0.0f, " 0"},
+        {4000.0f / 74.0f, " 54.054054"},
     };
     for (const auto& c : cases) EXPECT_EQ(number_text(c.x), c.text) << c.x;
 }
@@ -40,12 +48,13 @@ TEST(UsingText, TemplatesRoundAndRightAlign) {
         float x;
         const char* text;
     } cases[] = {
-        {"##.#", 4.2f, " 4.2"},       {"##.#", 24.0f, "24.0"},    {"###.#", -1.1f, " -1.1"},
-        {"#.###", 7.3949f, "7.395"},  {"###.#", 70.0f, " 70.0"},  {"#.##", 0.5f, "0.50"},
-        {"#.##", -0.5f, "-.50"},      {"###.##", 98.6f, " 98.60"}, {"##.#", -0.04f, " 0.0"},
+        {"##.#", 4.2f, " 4.2"},        {"##.#", 24.0f, "24.0"},        {"###.#", -1.1f, " -1.1"},
+        {"#.###", 7.3949f, "7.395"},   {"###.#", 70.0f, " 70.0"},      {"#.##", 0.5f, "0.50"},
+        {"#.##", -0.5f, "-.50"},       {"###.##", 98.6f, " 98.60"},    {"##.#", -0.04f, " 0.0"},
         {"###.#", 1000.0f, "%1000.0"}, {"##.##", 123.456f, "%123.46"}, {"###", 12.6f, " 13"},
     };
-    for (const auto& c : cases) EXPECT_EQ(using_text(c.format, c.x), c.text) << c.format << " " << c.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(using_text(c.format, c.x), c.text) << c.format << " " << c.x;
 }
 
 TEST(TrimmedNumber, DropsTheLeadingBlank) {
@@ -74,6 +83,6 @@ TEST(Random, StaysBelowOneAndFollowsTheSeed) {
     const float b = vantrel::random();
     set_run_seed(true, 7);
     randomize(0);
-    EXPECT_EQ(vantrel::random(), a);     // same seed, same sequence
-    EXPECT_NE(a, b);            // every randomize starts a different one
+    EXPECT_EQ(vantrel::random(), a); // same seed, same sequence
+    EXPECT_NE(a, b);                 // every randomize starts a different one
 }

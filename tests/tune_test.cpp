@@ -9,14 +9,14 @@ TEST(Tune, DurationsOfTheSystemsTunes) {
         const char* tune;
         double seconds;
     } cases[] = {
-        {"l2 p2", 1.0},                  // the one-second pause
-        {"L8 o3 g L4 P4", 0.75},         // one opening beep
+        {"l2 p2", 1.0},                    // the one-second pause
+        {"L8 o3 g L4 P4", 0.75},           // one opening beep
         {"l16 o3 c l8 o3 g l2 p2", 1.375}, // accepted order
-        {"l6 o0 c", 2.0 / 6},            // refused order
-        {"l1 p1 l2 p2", 3.0},            // cancelled order
-        {"l2 p2 l8 o4 c", 1.25},         // the shock
+        {"l6 o0 c", 2.0 / 6},              // refused order
+        {"l1 p1 l2 p2", 3.0},              // cancelled order
+        {"l2 p2 l8 o4 c", 1.25},           // the shock
         {"", 0.0},
-        {"zz 12 ??", 0.0},               // nothing playable
+        {"zz 12 ??", 0.0}, // nothing playable
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(tune_seconds(c.tune), c.seconds) << c.tune;
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kUprightP = 3870, kBiphasicP = 3950;
 
-i16 read_integer() { return to_int16(read_number_field_exact()); }
+i16 read_integer() {
+    return to_int16(read_number_field_exact());
+}
 
 // A fresh record for every load: the fields the file does not set start as in the first case of
 // a run, so a restart never inherits the previous case's rate, pressure or snapshots.

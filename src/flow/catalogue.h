@@ -7,9 +7,9 @@
 namespace vantrel {
 
 struct CatalogueEntry {
-    char letter;                          // problem letter A..P
-    std::string_view problem;             // menu text, empty for P (no menu line)
-    std::vector<std::string_view> files;  // patient letter A first
+    char letter;                         // problem letter A..P
+    std::string_view problem;            // menu text, empty for P (no menu line)
+    std::vector<std::string_view> files; // patient letter A first
 };
 
 const std::vector<CatalogueEntry>& catalogue();

@@ -27,37 +27,32 @@ void escape_menu() {
 void error_trap() {
     if (run.graphics_ready == 0) {
         clear_screen();
-        constexpr const char* lines[] = {
-            "This program requires graphic capability;",
-            "specifically an EGA, CGA, or compatable",
-            "card.  Hercules and compatable cards will",
-            "require installation of an emulator program",
-            "prior to running the software.  For example,",
-            "the emulator from Athena Digital `HGCIBM.COM'",
-            "will enable this software to run under a",
-            "Hercules-compatable card.  The batch file on",
-            "this disk named `HERCULES.BAT' is designed to",
-            "use this emulator automatically (once `HGCIBM.COM'",
-            "is placed on the disk).  We can supply you with",
-            "this emulator for a minimal service charge.",
-            "If you have monochrome TEXT display only, you",
-            "cannot run this software at all -- sorry.",
-            "RETURNING TO MS-DOS"};
+        constexpr const char* lines[] = {"This program requires graphic capability;",
+                                         "specifically an EGA, CGA, or compatable",
+                                         "card.  Hercules and compatable cards will",
+                                         "require installation of an emulator program",
+                                         "prior to running the software.  For example,",
+                                         "the emulator from Athena Digital `HGCIBM.COM'",
+                                         "will enable this software to run under a",
+                                         "Hercules-compatable card.  The batch file on",
+                                         "this disk named `HERCULES.BAT' is designed to",
+                                         "use this emulator automatically (once `HGCIBM.COM'",
+                                         "is placed on the disk).  We can supply you with",
+                                         "this emulator for a minimal service charge.",
+                                         "If you have monochrome TEXT display only, you",
+                                         "cannot run this software at all -- sorry.",
+                                         "RETURNING TO MS-DOS"};
         for (const char* line : lines) print_text(line, true);
         throw RunExit{1};
     }
     draw_frame();
     print_at(2, 26, "!!! DISK ACCESS ERROR !!!");
-    constexpr const char* lines[] = {"  `Vantrel!' requires that",
-                                     "the program files remain in the",
-                                     "drive or folder from which the",
-                                     "program was originally booted.",
-                                     "  The program cannot find a needed",
-                                     "file.  Either the program disk has",
-                                     "been removed, or else a critical",
-                                     "file has been deleted or damaged.",
-                                     "  Please check your system.  Now",
-                                     "press the RETURN key to exit."};
+    constexpr const char* lines[] = {
+        "  `Vantrel!' requires that",         "the program files remain in the",
+        "drive or folder from which the",     "program was originally booted.",
+        "  The program cannot find a needed", "file.  Either the program disk has",
+        "been removed, or else a critical",   "file has been deleted or damaged.",
+        "  Please check your system.  Now",   "press the RETURN key to exit."};
     int row = 5;
     for (const char* line : lines) print_at(row++, 22, line);
     print_at(17, 22, "<<  RETURN to exit to MS-DOS  >>");
@@ -65,6 +60,8 @@ void error_trap() {
     throw RunExit{1};
 }
 
-void end_run() { jump_to(Target::end_run); }
+void end_run() {
+    jump_to(Target::end_run);
+}
 
 } // namespace vantrel

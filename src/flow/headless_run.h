@@ -8,10 +8,10 @@
 namespace vantrel {
 
 struct HeadlessOptions {
-    std::string keys;                        // key script (see headless_frontend.h)
-    std::optional<unsigned long long> seed;  // reproducible run when set
-    std::string data_dir;                    // empty: the shipped data directory
-    std::string screenshot;                  // PNG of the final page when not empty
+    std::string keys;                       // key script (see headless_frontend.h)
+    std::optional<unsigned long long> seed; // reproducible run when set
+    std::string data_dir;                   // empty: the shipped data directory
+    std::string screenshot;                 // PNG of the final page when not empty
 };
 
 // Runs from start-up to the end of the run; the {SHOW} screens and the final text screen go to

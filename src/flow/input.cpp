@@ -15,9 +15,13 @@ namespace {
 constexpr int kLinePlaces = 44;
 constexpr int kNumberPlaces = 9; // eight characters
 
-int read_one_key() { return static_cast<unsigned char>(wait_keys(1)[0]); }
+int read_one_key() {
+    return static_cast<unsigned char>(wait_keys(1)[0]);
+}
 
-bool accepted_in_line(int code) { return (code >= 32 && code <= 90) || (code >= 97 && code <= 122); }
+bool accepted_in_line(int code) {
+    return (code >= 32 && code <= 90) || (code >= 97 && code <= 122);
+}
 
 // The value of the characters of a number field, as the keys built it up.
 float number_value(const std::string& chars) {

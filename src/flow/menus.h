@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 namespace vantrel {
-[[noreturn]] void start_up();       // opening graphic, title page, then the main menu
+[[noreturn]] void start_up(); // opening graphic, title page, then the main menu
 [[noreturn]] void main_menu();
 [[noreturn]] void choose_problem(); // the special-problem menu
 [[noreturn]] void show_options_reminder_and_start();

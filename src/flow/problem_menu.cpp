@@ -26,12 +26,10 @@ int read_patient_letter(int n) {
     print_text("   There are");
     print_number(static_cast<float>(n));
     print_text("patients to choose", true);
-    constexpr const char* lines[] = {"from who have the condition you've",
-                                     "chosen.  Some will have additional",
-                                     "problems which you must discover and",
-                                     "treat.  (If a specific RHYTHM has been",
-                                     "chosen, remember that it can change,",
-                                     "even before you see the first EKG.)"};
+    constexpr const char* lines[] = {
+        "from who have the condition you've",   "chosen.  Some will have additional",
+        "problems which you must discover and", "treat.  (If a specific RHYTHM has been",
+        "chosen, remember that it can change,", "even before you see the first EKG.)"};
     int row = 6;
     for (const char* line : lines) print_at(row++, 22, line);
     print_at(13, 22, "   Pick a specific patient by entering");

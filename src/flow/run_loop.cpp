@@ -28,13 +28,20 @@ namespace {
 
 [[noreturn]] void enter(Target target) {
     switch (target) {
-    case Target::title: start_up();
-    case Target::main_menu: main_menu();
-    case Target::escape_menu: escape_menu();
-    case Target::start_case: start_case();
-    case Target::next_minute: next_minute();
-    case Target::case_end: end_case();
-    case Target::end_run: break;
+    case Target::title:
+        start_up();
+    case Target::main_menu:
+        main_menu();
+    case Target::escape_menu:
+        escape_menu();
+    case Target::start_case:
+        start_case();
+    case Target::next_minute:
+        next_minute();
+    case Target::case_end:
+        end_case();
+    case Target::end_run:
+        break;
     }
     throw RunExit{0};
 }

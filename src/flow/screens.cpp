@@ -115,6 +115,8 @@ std::string trimmed_number(float x) {
     return t;
 }
 
-void go_escape_menu() { jump_to(Target::escape_menu); }
+void go_escape_menu() {
+    jump_to(Target::escape_menu);
+}
 
 } // namespace vantrel

@@ -14,8 +14,8 @@ void press_return();       // continue prompt at row 18; ESC goes to the escape 
 void wait_return();        // RETURN or ESC into key_code / key_text; ESC left to the caller
 void flush_keys();
 void play_alarm();
-void read_letter();        // a letter (upper-cased) or ESC into key_code; ESC left to the caller
-void read_yes_no();        // Y or N into key_code; ESC goes to the escape menu
+void read_letter(); // a letter (upper-cased) or ESC into key_code; ESC left to the caller
+void read_yes_no(); // Y or N into key_code; ESC goes to the escape menu
 std::string trimmed_number(float x);
 
 // locate(row, column) then print_text(text, newline).

@@ -45,7 +45,9 @@ constexpr std::string_view kReminder[3][15] = {
 };
 
 // r(n): a whole number from 0 to n - 1.
-int pick(int n) { return static_cast<int>(static_cast<float>(n) * random()); }
+int pick(int n) {
+    return static_cast<int>(static_cast<float>(n) * random());
+}
 
 // A case of one series at random ("EASY", "PEDI", "DIFF"), or of all when the series is empty.
 std::string_view pick_case(std::string_view series) {
@@ -93,14 +95,27 @@ void main_menu() {
         }
     }
     switch (run.menu_choice) {
-    case 5: choose_problem();
-    case 7: show_text_file("INSTRUCT");
-    case 8: show_text_file("ADVERT");
-    case 2: run.patient = pick_case("EASY"); break;
-    case 3: run.patient = pick_case("PEDI"); break;
-    case 4: run.patient = pick_case("DIFF"); break;
-    case 1: run.patient = pick_case(""); break;
-    default: run.patient = next_case_on_disk(); break;
+    case 5:
+        choose_problem();
+    case 7:
+        show_text_file("INSTRUCT");
+    case 8:
+        show_text_file("ADVERT");
+    case 2:
+        run.patient = pick_case("EASY");
+        break;
+    case 3:
+        run.patient = pick_case("PEDI");
+        break;
+    case 4:
+        run.patient = pick_case("DIFF");
+        break;
+    case 1:
+        run.patient = pick_case("");
+        break;
+    default:
+        run.patient = next_case_on_disk();
+        break;
     }
     show_options_reminder_and_start();
 }

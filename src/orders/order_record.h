@@ -14,7 +14,7 @@ struct OrderRecord {
     std::int16_t order_command = 0;   // 90..98
     float order_amount = 0.0f;        // not reset per order: an order without a number keeps it
     float amount_per_kg = 0.0f;
-    float order_error = 0.0f;         // reply number 0..12; 0 = accepted
+    float order_error = 0.0f; // reply number 0..12; 0 = accepted
     float action_words = 0.0f;
     float unit_words = 0.0f;
     float route_words = 0.0f;

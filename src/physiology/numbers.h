@@ -14,11 +14,17 @@ inline std::int16_t to_int16(double x) {
     return static_cast<std::int16_t>(std::nearbyint(x)); // default rounding mode: half to even
 }
 
-inline std::int16_t to_int16(float x) { return to_int16(static_cast<double>(x)); }
+inline std::int16_t to_int16(float x) {
+    return to_int16(static_cast<double>(x));
+}
 
 // floor() into an int16 counter, saturating (for texts such as floor(bp)).
-inline std::int16_t floor_int16(double x) { return to_int16(std::floor(x)); }
-inline std::int16_t floor_int16(float x) { return floor_int16(static_cast<double>(x)); }
+inline std::int16_t floor_int16(double x) {
+    return to_int16(std::floor(x));
+}
+inline std::int16_t floor_int16(float x) {
+    return floor_int16(static_cast<double>(x));
+}
 
 // The largest float an order number may reach; longer digit strings saturate here.
 inline float saturate_float(double x) {

@@ -10,11 +10,11 @@ using i16 = std::int16_t;
 
 // Rhythm codes, the values of `ry`.
 namespace rhythm {
-constexpr i16 shocked = 0;        // just shocked or thumped; replaced by the next selection
-constexpr i16 v_fib = 1;          // ventricular fibrillation
-constexpr i16 v_tach = 2;         // ventricular tachycardia
+constexpr i16 shocked = 0; // just shocked or thumped; replaced by the next selection
+constexpr i16 v_fib = 1;   // ventricular fibrillation
+constexpr i16 v_tach = 2;  // ventricular tachycardia
 constexpr i16 asystole = 3;
-constexpr i16 agonal = 4;         // agonal idioventricular rhythm
+constexpr i16 agonal = 4; // agonal idioventricular rhythm
 constexpr i16 atrial_fib = 5;
 constexpr i16 sinus = 6;
 constexpr i16 block_2_to_1 = 7;   // second-degree AV block, 2:1
@@ -26,11 +26,11 @@ constexpr i16 no_tracing = 10;    // case file only
 // Special-problem types, the values of `xl`.
 namespace problem {
 constexpr i16 none = 0;
-constexpr i16 rising_potassium = 1;  // potassium rises during the first 18 minutes
-constexpr i16 atrial_fib_drift = 2;  // organised rhythms turn into atrial fibrillation
+constexpr i16 rising_potassium = 1; // potassium rises during the first 18 minutes
+constexpr i16 atrial_fib_drift = 2; // organised rhythms turn into atrial fibrillation
 constexpr i16 swallowed_narcotic = 3;
 constexpr i16 low_pressure_damage = 4;
-constexpr i16 volume_recovers = 5;   // volume recovers while catecholamines are high
+constexpr i16 volume_recovers = 5; // volume recovers while catecholamines are high
 constexpr i16 blood_loss = 6;
 } // namespace problem
 

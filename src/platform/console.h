@@ -12,8 +12,8 @@ void set_screen_mode(int mode); // 1 or 2; clears the page
 void clear_screen();            // blank page, cursor to row 1, column 1
 void locate(int row, int column);
 void print_text(std::string_view text, bool newline = false);
-void print_number(float x);                            // number_text(x) and one blank
-void print_using(std::string_view format, float x);    // using_text(format, x)
+void print_number(float x);                         // number_text(x) and one blank
+void print_using(std::string_view format, float x); // using_text(format, x)
 void draw_line(float x1, float y1, float x2, float y2);
 void set_view(float x1, float y1, float x2, float y2);
 
@@ -33,8 +33,8 @@ void play_tune(std::string_view tune); // returns when the tune is done
 // ---- keyboard ----
 // Key codes: printable ASCII, RETURN 13, ESC 27, backspace 8, delete 127.
 constexpr int kReturn = 13, kEscape = 27, kBackspace = 8, kDelete = 127;
-std::string inkey();             // a key typed ahead, or empty text; never waits
-std::string wait_keys(int n);    // waits for n keys, no echo
+std::string inkey();          // a key typed ahead, or empty text; never waits
+std::string wait_keys(int n); // waits for n keys, no echo
 
 // ---- files ----
 // Sequential reading of one text file of the data directory at a time. A file that cannot be
@@ -47,9 +47,9 @@ void close_file();
 bool file_is_open();
 
 // ---- random and clock ----
-float random();               // uniform in [0, 1); never 1
-void randomize(double seed);  // starts a new sequence
-double timer_seconds();       // seconds since midnight
+float random();              // uniform in [0, 1); never 1
+void randomize(double seed); // starts a new sequence
+double timer_seconds();      // seconds since midnight
 
 // ---- text helpers (1-based positions, as the system's texts are described) ----
 std::string upper_case(std::string_view s);

@@ -19,13 +19,21 @@ std::string the_data_dir = ".";
 
 } // namespace
 
-FrontEnd& front_end() { return current ? *current : silent_front_end(); }
+FrontEnd& front_end() {
+    return current ? *current : silent_front_end();
+}
 
-void set_front_end(FrontEnd* fe) { current = fe; }
+void set_front_end(FrontEnd* fe) {
+    current = fe;
+}
 
-void set_data_dir(std::string dir) { the_data_dir = std::move(dir); }
+void set_data_dir(std::string dir) {
+    the_data_dir = std::move(dir);
+}
 
-const std::string& data_dir() { return the_data_dir; }
+const std::string& data_dir() {
+    return the_data_dir;
+}
 
 void reset_platform() {
     page() = Page{};

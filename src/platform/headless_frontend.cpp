@@ -32,20 +32,25 @@ bool parse_key_script(std::string_view script, std::vector<std::pair<int, bool>>
             continue;
         }
         int code = 0;
-        if (name == "ESC") code = kEscape;
-        else if (name == "RET") code = kReturn;
-        else if (name == "BS") code = kBackspace;
-        else if (name == "DEL") code = kDelete;
-        else if (name == "SHOW") code = kShow;
-        else return false;
+        if (name == "ESC")
+            code = kEscape;
+        else if (name == "RET")
+            code = kReturn;
+        else if (name == "BS")
+            code = kBackspace;
+        else if (name == "DEL")
+            code = kDelete;
+        else if (name == "SHOW")
+            code = kShow;
+        else
+            return false;
         keys.emplace_back(code, code == kShow ? false : ahead);
         if (code != kShow) ahead = false;
     }
     return true;
 }
 
-HeadlessFrontEnd::HeadlessFrontEnd(std::string_view script, std::ostream* out,
-                                   double start_seconds)
+HeadlessFrontEnd::HeadlessFrontEnd(std::string_view script, std::ostream* out, double start_seconds)
     : out_(out), clock_(start_seconds) {
     add_keys(script);
 }
@@ -56,7 +61,9 @@ void HeadlessFrontEnd::add_keys(std::string_view script) {
     for (const auto& [code, ahead] : parsed) keys_.push_back({code, ahead});
 }
 
-void HeadlessFrontEnd::present(const Page& page) { last_page_ = &page; }
+void HeadlessFrontEnd::present(const Page& page) {
+    last_page_ = &page;
+}
 
 void HeadlessFrontEnd::show_pending() {
     while (!keys_.empty() && keys_.front().code == kShow) {

@@ -4,8 +4,12 @@
 
 namespace vantrel {
 
-void jump_to(Target target) { throw Jump{target}; }
+void jump_to(Target target) {
+    throw Jump{target};
+}
 
-void raise_error(std::string what) { throw RunError{std::move(what)}; }
+void raise_error(std::string what) {
+    throw RunError{std::move(what)};
+}
 
 } // namespace vantrel

@@ -18,8 +18,10 @@ std::string wait_keys(int n) {
     for (int i = 0; i < n; ++i) {
         fe.present(page());
         const int k = fe.wait_key();
-        if (k >= 0 && k <= 255) keys += static_cast<char>(k);
-        else --i; // not a key the system knows: keep waiting
+        if (k >= 0 && k <= 255)
+            keys += static_cast<char>(k);
+        else
+            --i; // not a key the system knows: keep waiting
     }
     return keys;
 }

@@ -54,8 +54,10 @@ std::string using_text(std::string_view format, float x) {
     }
     if (static_cast<int>(text.size()) > t.width) {
         // Drop the zero before the point when that makes it fit ("-.50" in "#.##").
-        if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-        else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+        if (text.rfind("0.", 0) == 0)
+            text.erase(0, 1);
+        else if (text.rfind("-0.", 0) == 0)
+            text.erase(1, 1);
     }
     if (static_cast<int>(text.size()) > t.width) return "%" + text;
     return std::string(static_cast<std::size_t>(t.width) - text.size(), ' ') + text;
@@ -68,6 +70,8 @@ std::string upper_case(std::string_view s) {
     return out;
 }
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n > 0 ? n : 0), ' ');
+}
 
 } // namespace vantrel

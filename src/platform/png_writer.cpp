@@ -38,7 +38,9 @@ bool write_png(const Page& page, const std::string& path) {
     return std::fclose(f) == 0;
 }
 #else
-bool write_png(const Page&, const std::string&) { return false; }
+bool write_png(const Page&, const std::string&) {
+    return false;
+}
 #endif
 
 } // namespace vantrel

@@ -56,7 +56,9 @@ void randomize(double seed) {
     source.state = mix(mix(seed_bits, clock_entropy()), source.randomize_calls);
 }
 
-double timer_seconds() { return front_end().seconds_since_midnight(); }
+double timer_seconds() {
+    return front_end().seconds_since_midnight();
+}
 
 void set_run_seed(bool fixed, unsigned long long seed) {
     source = RandomSource{};

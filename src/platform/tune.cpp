@@ -49,8 +49,10 @@ std::vector<Note> parse_tune(std::string_view tune) {
             if (n >= 1) notes.push_back({-1, kWholeNoteSeconds / n});
         } else if (c >= 'A' && c <= 'G') {
             int pitch = octave * 12 + semitone(c);
-            if (i < tune.size() && (tune[i] == '#' || tune[i] == '+')) ++pitch, ++i;
-            else if (i < tune.size() && tune[i] == '-') --pitch, ++i;
+            if (i < tune.size() && (tune[i] == '#' || tune[i] == '+'))
+                ++pitch, ++i;
+            else if (i < tune.size() && tune[i] == '-')
+                --pitch, ++i;
             const int n = read_count(tune, i, length);
             notes.push_back({std::max(pitch, 0), kWholeNoteSeconds / (n >= 1 ? n : length)});
         }
