@@ -1,0 +1,213 @@
+#!/bin/bash
+# A storm of window resizes on the real program in a terminal (a tmux pane): at the title page,
+# in the menus and during a case, to sizes too small for the page and back, faster than a screen
+# can be redrawn. The program must live through it, draw the page that belongs to the last size,
+# still take keys, and after the storm leave the terminal as it found it on every way out (ESC at
+# the escape menu, the error trap, SIGINT, SIGTERM, SIGHUP).
+# Usage: bash tests/terminal_storm.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) without
+# tmux.
+set -u
+
+program=${1:?path to vantrel}
+source_dir=${2:?source directory}
+command -v tmux >/dev/null 2>&1 || {
+    echo "tmux is not installed: skipped"
+    exit 77
+}
+
+unset TMUX # a private server even when the tests run inside tmux
+work=$(mktemp -d)
+socket="vantrel-storm-$$"
+failures=0
+tmx() { LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    tmx kill-server >/dev/null 2>&1
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL [$case_name]: $*"
+    failures=$((failures + 1))
+}
+
+screen_of() { tmx capture-pane -p -t "$case_name" 2>/dev/null; }
+flag_of() { tmx display -p -t "$case_name" "#{$1}" 2>/dev/null; }
+
+wait_for_text() {
+    local text=$1 seconds=${2:-20} i
+    for ((i = 0; i < seconds * 10; i++)); do
+        screen_of | grep -qF -- "$text" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_file() {
+    local file=$1 seconds=${2:-20} i
+    for ((i = 0; i < seconds * 10; i++)); do
+        [ -s "$file" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program in a pane, with the terminal's settings saved before and after it.
+start_case() {
+    case_name=$1
+    shift
+    local dir="$work/$case_name"
+    mkdir -p "$dir"
+    cat >"$dir/run.sh" <<EOF
+stty -g >"$dir/stty.before"
+echo "ORDINARY-SCREEN-MARK"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= sh -c 'echo \$\$ >"$dir/pid"; exec "\$0" "\$@"' "$program" --terminal $*
+echo \$? >"$dir/status.tmp"
+stty -g >"$dir/stty.after"
+mv "$dir/status.tmp" "$dir/status"
+exec sleep 600
+EOF
+    tmx new-session -d -s "$case_name" -x 100 -y 30 "bash $dir/run.sh" ||
+        fail "tmux could not start a session"
+    wait_for_file "$dir/pid" 10 || fail "the program did not start"
+}
+
+reach_title() {
+    local i
+    for ((i = 0; i < 60; i++)); do
+        screen_of | grep -qF "Press the RETURN key to begin:" && return 0
+        [ -s "$work/$case_name/status" ] && break
+        tmx send-keys -t "$case_name" x
+        sleep 0.5
+    done
+    fail "the title page did not appear"
+    return 1
+}
+
+pid_of() { cat "$work/$case_name/pid"; }
+alive() { kill -0 "$(pid_of)" 2>/dev/null && [ ! -s "$work/$case_name/status" ]; }
+
+# Sizes from far too small to large, in a fixed shuffled order, with no pause between them; the
+# storm ends at 100 x 30, where the page fits.
+storm() {
+    local sizes="10x5 120x40 79x24 81x25 40x10 200x60 80x25 20x30 100x24 60x20 90x28 1x1 150x50"
+    local round size
+    for ((round = 0; round < ${1:-4}; round++)); do
+        for size in $sizes; do
+            tmx resize-window -t "$case_name" -x "${size%x*}" -y "${size#*x}" 2>/dev/null
+        done
+    done
+    tmx resize-window -t "$case_name" -x 100 -y 30
+    # Keys that arrive while the program is still catching up with the sizes may be dropped as
+    # typed at a window too small to show the page, so a user's next key comes a moment later.
+    sleep 0.5
+    alive || fail "the program did not live through the resizes"
+}
+
+# Too small for the page: the request for a larger window, then the page again at 100 x 30.
+check_small_then_back() {
+    local text=$1
+    tmx resize-window -t "$case_name" -x 50 -y 12
+    wait_for_text "Please make this window larger." 10 || fail "no request for a larger window"
+    tmx resize-window -t "$case_name" -x 100 -y 30
+    wait_for_text "$text" 10 || fail "\"$text\" not drawn again after the window grew"
+}
+
+check_restored() {
+    local want_status=$1 left_text=${2:-} dir="$work/$case_name"
+    wait_for_file "$dir/status" 20 || {
+        fail "the program did not end"
+        screen_of
+        return
+    }
+    local status
+    status=$(cat "$dir/status")
+    [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status"
+    cmp -s "$dir/stty.before" "$dir/stty.after" ||
+        fail "terminal settings changed: $(cat "$dir/stty.before") -> $(cat "$dir/stty.after")"
+    [ "$(flag_of alternate_on)" = 0 ] || fail "the alternate screen was not left"
+    [ "$(flag_of cursor_flag)" = 1 ] || fail "the cursor was left hidden"
+    [ "$(flag_of keypad_cursor_flag)" = 0 ] || fail "the cursor keys were left in keypad mode"
+    screen_of | grep -qF "ORDINARY-SCREEN-MARK" || fail "the ordinary screen did not come back"
+    if [ -n "$left_text" ]; then
+        screen_of | grep -qF -- "$left_text" || fail "\"$left_text\" not left on the screen"
+    fi
+    tmx kill-session -t "$case_name" >/dev/null 2>&1
+}
+
+data="$source_dir/data"
+empty="$work/empty-data"
+mkdir -p "$empty"
+
+# Title page, main menu and a case under storms; then ESC at the escape menu.
+start_case esc --data "$data"
+if reach_title; then
+    storm 4
+    wait_for_text "Press the RETURN key to begin:" 10 || fail "the title page was not redrawn"
+    check_small_then_back "Press the RETURN key to begin:"
+    tmx send-keys -t esc Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the main menu"
+    storm 3
+    wait_for_text "R = random patient" 10 || fail "the main menu was not redrawn"
+    # The first patient on disk: the options reminder, the history, then the monitor.
+    tmx send-keys -t esc n
+    wait_for_text "Press RETURN to go on." 10 || fail "N did not show the options reminder"
+    tmx send-keys -t esc Enter
+    wait_for_text "Press the RETURN key to continue:" 10 || fail "no history page"
+    tmx send-keys -t esc Enter
+    wait_for_text "ORDERS:" 10 || fail "the case did not reach the order prompt"
+    storm 4
+    check_small_then_back "Elapsed time:"
+    # Typed during and after a storm: the order line still takes keys.
+    tmx send-keys -t esc -l "hist"
+    storm 1
+    tmx send-keys -t esc -l "ory"
+    tmx send-keys -t esc Enter
+    wait_for_text "Press the RETURN key to continue:" 10 || fail "HISTORY typed across a storm"
+    tmx send-keys -t esc Escape
+    wait_for_text "What would you like..." 10 || fail "ESC did not open the escape menu"
+    storm 2
+    tmx send-keys -t esc Escape
+fi
+check_restored 0
+
+# The error trap after a storm: no text files, so the instructions cannot be read.
+start_case trap --data "$empty"
+if reach_title; then
+    tmx send-keys -t trap Enter
+    wait_for_text "R = random patient" 10 || fail "RETURN did not reach the main menu"
+    tmx send-keys -t trap i
+    wait_for_text "DISK ACCESS ERROR" 10 || fail "no error screen for a missing file"
+    storm 3
+    wait_for_text "DISK ACCESS ERROR" 10 || fail "the error screen was not redrawn"
+    tmx send-keys -t trap Enter
+fi
+check_restored 1 "DISK ACCESS ERROR"
+
+# Signals in the middle of a storm, while the window is too small or just resized.
+for signal in INT TERM HUP; do
+    start_case "sig$signal" --data "$data"
+    if reach_title; then
+        storm 2
+        tmx resize-window -t "$case_name" -x 30 -y 8
+        tmx resize-window -t "$case_name" -x 100 -y 30
+        if [ "$signal" = INT ]; then
+            tmx send-keys -t "$case_name" C-c
+        else
+            kill -s "$signal" "$(pid_of)"
+        fi
+        tmx resize-window -t "$case_name" -x 70 -y 20
+        tmx resize-window -t "$case_name" -x 100 -y 30
+    fi
+    case $signal in
+    INT) check_restored 130 ;;
+    TERM) check_restored 143 ;;
+    HUP) check_restored 129 ;;
+    esac
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all resize-storm checks passed"
