@@ -4,25 +4,12 @@
 
 #include "flow/main_loop.h"
 #include "flow/menus.h"
-#include "flow/run_state.h"
-#include "orders/order_record.h"
 #include "physiology/case_end.h"
-#include "physiology/patient_state.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
 
 namespace vantrel {
-
-PatientState ps;
-OrderRecord order;
-RunState run;
-
-void reset_run_state() {
-    ps = PatientState{};
-    order = OrderRecord{};
-    run = RunState{};
-}
 
 namespace {
 
