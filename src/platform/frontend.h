@@ -32,6 +32,9 @@ class FrontEnd {
 FrontEnd& front_end();
 void set_front_end(FrontEnd* fe); // nullptr restores the silent default
 
+// The wall clock for front ends with real time: local seconds since midnight, below 86400.
+double local_seconds_since_midnight();
+
 // Where the shipped text files are; set once at start-up.
 void set_data_dir(std::string dir);
 const std::string& data_dir();

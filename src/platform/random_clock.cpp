@@ -4,7 +4,9 @@
 #include "platform/console.h"
 #include "platform/frontend.h"
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstring>
 

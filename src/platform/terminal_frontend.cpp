@@ -305,16 +305,7 @@ void TerminalFrontEnd::play(const std::vector<Note>& notes) {
     throw_if_signalled();
 }
 
-double TerminalFrontEnd::seconds_since_midnight() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto whole = std::chrono::system_clock::from_time_t(t);
-    const double fraction = std::chrono::duration<double>(now - whole).count();
-    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-    return seconds < 86400.0 ? seconds : 86399.0;
-}
+double TerminalFrontEnd::seconds_since_midnight() { return local_seconds_since_midnight(); }
 
 void TerminalFrontEnd::finish(const Page& page, int status) {
     restore();

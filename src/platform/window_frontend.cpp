@@ -237,15 +237,7 @@ void WindowFrontEnd::play(const std::vector<Note>& notes) {
         play_silently_ticking(notes, tick);
 }
 
-double WindowFrontEnd::seconds_since_midnight() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::max(fraction, 0.0);
-}
+double WindowFrontEnd::seconds_since_midnight() { return local_seconds_since_midnight(); }
 
 void WindowFrontEnd::finish(const Page& page, int status) {
     (void)status;
