@@ -58,8 +58,18 @@ void randomize(double seed) {
     source.state = mix(mix(seed_bits, clock_entropy()), source.randomize_calls);
 }
 
-double timer_seconds() {
-    return front_end().seconds_since_midnight();
+double timer_seconds() { return front_end().seconds_since_midnight(); }
+
+double local_seconds_since_midnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
+    const double seconds =
+        local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::max(fraction, 0.0);
+    return seconds < 86400.0 ? seconds : 86399.0;
 }
 
 void set_run_seed(bool fixed, unsigned long long seed) {
