@@ -28,7 +28,8 @@
 #endif
 #endif
 #ifdef VANTREL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live heap bytes (its header does not come with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace vantrel;
