@@ -47,7 +47,7 @@ class Monkey {
         std::string script;
         for (int i = 0; i < n; ++i) {
             script += key();
-            if (i % 97 == 96) script += "{SHOW}";
+            if (i % 5 == 4) script += "{SHOW}";
         }
         return script;
     }
@@ -206,6 +206,8 @@ void expect_sound_run(const Outcome& o) {
                                                 << o.out.substr(o.out.size() - 2100);
     EXPECT_EQ(vantrel::testing::page_fault(page()), "");
     for (const std::string& fault : vantrel::testing::screen_faults(o.out)) ADD_FAILURE() << fault;
+    for (const std::string& fault : vantrel::testing::message_area_faults(o.out))
+        ADD_FAILURE() << fault;
     EXPECT_LE(ps.cy, 46);
     // A run of a few thousand keys that takes this long is caught in a loop.
     EXPECT_LT(o.seconds, 120.0);

@@ -54,4 +54,28 @@ inline std::vector<std::string> screen_faults(const std::string& out, std::size_
     return faults;
 }
 
+// On the monitor screens of a case (the footer's "Elapsed time:" in row 22), the message rows
+// 15 to 18 inside the panel box, whose right edge runs through column 77: text there that reaches
+// the edge was printed longer than the message area holds. The faults found, at most a few.
+inline std::vector<std::string> message_area_faults(const std::string& out) {
+    std::vector<std::string> faults;
+    std::istringstream in(out);
+    std::vector<std::string> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line != "----") {
+            rows.push_back(line);
+            continue;
+        }
+        const bool monitor =
+            rows.size() == kRows && rows[21].find("Elapsed time:") != std::string::npos;
+        for (int row = 15; monitor && row <= 18 && faults.size() < 5; ++row)
+            if (rows[static_cast<std::size_t>(row - 1)].size() > 76)
+                faults.push_back("row " + std::to_string(row) + " reaches the panel box: " +
+                                 rows[static_cast<std::size_t>(row - 1)]);
+        rows.clear();
+    }
+    return faults;
+}
+
 } // namespace vantrel::testing
