@@ -43,8 +43,7 @@ void draw_frame() {
 }
 
 void draw_monitor_frame() {
-    clear_screen();
-    set_screen_mode(2);
+    set_screen_mode(2); // clears the page as well: one clear is enough
     set_view(0, 0, 639, 199);
     print_at(22, 5, "Vantrel! Disk");
     locate(22, 30);

@@ -6,7 +6,9 @@
 #include "platform/page.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace vantrel {
 
@@ -20,20 +22,52 @@ void clear_page(Page& p) {
     ++p.serial;
 }
 
-void plot(Page& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.width || y >= kPageHeight) return;
-    p.pixels[pixel_index(x, y)] = 1;
+// The pixels of a segment between two rounded end points, one per step of the longer axis.
+// Checked: the ends may lie off the page, so every pixel is tested.
+template <bool Checked> void bresenham(Page& p, int x, int y, int xb, int yb) {
+    const int dx = std::abs(xb - x), dy = std::abs(yb - y);
+    const int sx = x < xb ? 1 : -1, sy = y < yb ? 1 : -1;
+    const bool steep = dy > dx;
+    const int major = steep ? dy : dx, minor = steep ? dx : dy;
+    int err = major / 2;
+    for (int i = 0; i <= major; ++i) {
+        if (!Checked || (x >= 0 && y >= 0 && x < p.width && y < kPageHeight))
+            p.pixels[pixel_index(x, y)] = 1;
+        err -= minor;
+        const bool side = err < 0;
+        if (side) err += major;
+        if (steep) {
+            y += sy;
+            if (side) x += sx;
+        } else {
+            x += sx;
+            if (side) y += sy;
+        }
+    }
 }
+
+// Each glyph row byte spread into the eight pixels it stands for, so a cell row is one copy.
+using PixelRow = std::array<std::uint8_t, kCell>;
+constexpr std::array<PixelRow, 256> make_row_table() {
+    std::array<PixelRow, 256> table{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int dx = 0; dx < kCell; ++dx)
+            table[static_cast<std::size_t>(bits)][static_cast<std::size_t>(dx)] =
+                static_cast<std::uint8_t>((bits >> (7 - dx)) & 1);
+    return table;
+}
+constexpr std::array<PixelRow, 256> kRowPixels = make_row_table();
 
 // A printed character replaces its whole cell: its pixels are cleared and the glyph drawn.
 void put_cell(Page& p, int row, int column, char c) {
     p.text[cell_index(row, column)] = c;
     const auto& g = glyph(c);
     const int x0 = (column - 1) * kCell, y0 = (row - 1) * kCell;
-    for (int dy = 0; dy < kCell; ++dy)
-        for (int dx = 0; dx < kCell; ++dx)
-            p.pixels[pixel_index(x0 + dx, y0 + dy)] =
-                (g[static_cast<std::size_t>(dy)] >> (7 - dx)) & 1;
+    for (int dy = 0; dy < kCell; ++dy) {
+        const PixelRow& pixels = kRowPixels[g[static_cast<std::size_t>(dy)]];
+        std::copy(pixels.begin(), pixels.end(),
+                  p.pixels.begin() + static_cast<std::ptrdiff_t>(pixel_index(x0, y0 + dy)));
+    }
 }
 
 // The cursor never leaves the page: past the last column text goes on at column 1 of the next
@@ -140,25 +174,17 @@ void draw_line(float x1, float y1, float x2, float y2) {
     ++p.serial;
     if (!clip(ax, ay, bx, by, p.width, kPageHeight)) return;
     // Bresenham between the rounded end points.
-    int xa = static_cast<int>(std::floor(ax + 0.5)), ya = static_cast<int>(std::floor(ay + 0.5));
+    const int xa = static_cast<int>(std::floor(ax + 0.5)),
+              ya = static_cast<int>(std::floor(ay + 0.5));
     const int xb = static_cast<int>(std::floor(bx + 0.5)),
               yb = static_cast<int>(std::floor(by + 0.5));
-    const int dx = std::abs(xb - xa), sx = xa < xb ? 1 : -1;
-    const int dy = -std::abs(yb - ya), sy = ya < yb ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        plot(p, xa, ya);
-        if (xa == xb && ya == yb) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            xa += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            ya += sy;
-        }
-    }
+    const bool inside = xa >= 0 && xb >= 0 && ya >= 0 && yb >= 0 && xa < p.width && xb < p.width &&
+                        ya < kPageHeight && yb < kPageHeight;
+    // A segment whose ends are on the page lies on it: no test per pixel is needed.
+    if (inside)
+        bresenham<false>(p, xa, ya, xb, yb);
+    else
+        bresenham<true>(p, xa, ya, xb, yb);
 }
 
 } // namespace vantrel
