@@ -87,6 +87,12 @@ int HeadlessFrontEnd::wait_key() {
     return code;
 }
 
+void HeadlessFrontEnd::tune_started(std::string_view text) {
+    constexpr std::size_t kKeep = 4096;
+    if (tunes_.size() >= kKeep) tunes_.erase(tunes_.begin(), tunes_.begin() + kKeep / 2);
+    tunes_.emplace_back(text);
+}
+
 void HeadlessFrontEnd::play(const std::vector<Note>& notes) {
     for (const Note& n : notes) clock_ += n.seconds;
     while (clock_ >= 86400.0) clock_ -= 86400.0;

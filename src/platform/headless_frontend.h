@@ -24,13 +24,14 @@ class HeadlessFrontEnd : public FrontEnd {
     int poll_key() override;
     int wait_key() override; // throws RunExit{3} (after printing the screen) when keys run out
     void play(const std::vector<Note>& notes) override;
-    void tune_started(std::string_view text) override { tunes_.emplace_back(text); }
+    void tune_started(std::string_view text) override;
     double seconds_since_midnight() override { return clock_; }
     void finish(const Page& page, int status) override;
 
     void add_keys(std::string_view script);
     std::size_t keys_left() const { return keys_.size(); }
-    const std::vector<std::string>& tune_log() const { return tunes_; } // tune texts, in order
+    // The tune texts, in order; a very long run keeps only the most recent few thousand.
+    const std::vector<std::string>& tune_log() const { return tunes_; }
     double virtual_seconds() const { return clock_; }
 
   private:
