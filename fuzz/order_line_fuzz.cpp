@@ -17,18 +17,6 @@
 #include <cstdlib>
 #include <string>
 
-// The records, here rather than with the program's top-level loop, which is not linked in.
-namespace vantrel {
-PatientState ps;
-OrderRecord order;
-RunState run;
-void reset_run_state() {
-    ps = PatientState{};
-    order = OrderRecord{};
-    run = RunState{};
-}
-} // namespace vantrel
-
 using namespace vantrel;
 
 namespace {
