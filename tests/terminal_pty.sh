@@ -13,43 +13,8 @@ command -v tmux >/dev/null 2>&1 || {
     exit 77
 }
 
-unset TMUX # a private server even when the tests run inside tmux
-work=$(mktemp -d)
 socket="vantrel-pty-$$"
-failures=0
-tmx() { LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-    tmx kill-server >/dev/null 2>&1
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL [$case_name]: $*"
-    failures=$((failures + 1))
-}
-
-screen_of() { tmx capture-pane -p -t "$case_name" 2>/dev/null; }
-flag_of() { tmx display -p -t "$case_name" "#{$1}" 2>/dev/null; }
-
-# Waits until the pane shows the text (a fixed string); false after $2 seconds.
-wait_for_text() {
-    local text=$1 seconds=${2:-20} i
-    for ((i = 0; i < seconds * 10; i++)); do
-        screen_of | grep -qF -- "$text" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_for_file() {
-    local file=$1 seconds=${2:-20} i
-    for ((i = 0; i < seconds * 10; i++)); do
-        [ -s "$file" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$source_dir/tests/support/tmux_harness.sh"
 
 # Starts the program in a pane of the given size, with a shell line before and after it, so that
 # the terminal's state can be compared and the ordinary screen recognised afterwards.
