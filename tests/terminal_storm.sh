@@ -79,28 +79,6 @@ check_small_then_back() {
     wait_for_text "$text" 10 || fail "\"$text\" not drawn again after the window grew"
 }
 
-check_restored() {
-    local want_status=$1 left_text=${2:-} dir="$work/$case_name"
-    wait_for_file "$dir/status" 20 || {
-        fail "the program did not end"
-        screen_of
-        return
-    }
-    local status
-    status=$(cat "$dir/status")
-    [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status"
-    cmp -s "$dir/stty.before" "$dir/stty.after" ||
-        fail "terminal settings changed: $(cat "$dir/stty.before") -> $(cat "$dir/stty.after")"
-    [ "$(flag_of alternate_on)" = 0 ] || fail "the alternate screen was not left"
-    [ "$(flag_of cursor_flag)" = 1 ] || fail "the cursor was left hidden"
-    [ "$(flag_of keypad_cursor_flag)" = 0 ] || fail "the cursor keys were left in keypad mode"
-    screen_of | grep -qF "ORDINARY-SCREEN-MARK" || fail "the ordinary screen did not come back"
-    if [ -n "$left_text" ]; then
-        screen_of | grep -qF -- "$left_text" || fail "\"$left_text\" not left on the screen"
-    fi
-    tmx kill-session -t "$case_name" >/dev/null 2>&1
-}
-
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
