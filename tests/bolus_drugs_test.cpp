@@ -15,12 +15,7 @@ using test::Keys;
 using test::row;
 using test::set_order;
 
-struct Expect {
-    const char* name;
-    float PatientState::*field;
-    float lo, hi; // the value after the order lies in [lo, hi]
-};
-#define FIELD(f) #f, &PatientState::f
+using test::Expect;
 
 struct Worked {
     const char* typed;
@@ -344,16 +339,7 @@ TEST(BolusDrugs, WorkedExamples) {
         Keys keys(w.keys);
         w.give();
         EXPECT_EQ(keys.left(), 0u) << "a question or reply was expected";
-        std::vector<std::string> expected;
-        for (const Expect& e : w.after) {
-            expected.emplace_back(e.name);
-            EXPECT_GE(ps.*e.field, e.lo) << e.name;
-            EXPECT_LE(ps.*e.field, e.hi) << e.name;
-        }
-        std::vector<std::string> changed = test::changed_fields(before, ps);
-        std::sort(changed.begin(), changed.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(changed, expected);
+        test::expect_changes(before, w.after);
         EXPECT_EQ(run.minute_passes, w.minute_passes ? 1.0f : 0.0f);
     }
 }

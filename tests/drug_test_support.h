@@ -9,6 +9,10 @@
 #include "platform/headless_frontend.h"
 #include "platform/page.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -150,6 +154,32 @@ inline std::string joined(const std::vector<std::string>& names) {
     std::string s;
     for (const auto& n : names) s += n + " ";
     return s;
+}
+
+// A field expected to change, and the range its value must lie in afterwards.
+struct Expect {
+    const char* name;
+    float PatientState::*field;
+    float lo, hi;
+};
+#define FIELD(f) #f, &PatientState::f
+
+// Every expected field lies in its range, and exactly the expected fields changed (besides the
+// ones named in `ignored`, whose change another test checks).
+inline void expect_changes(const PatientState& before, const std::vector<Expect>& after,
+                           const std::vector<std::string>& ignored = {}) {
+    std::vector<std::string> expected;
+    for (const Expect& e : after) {
+        expected.emplace_back(e.name);
+        EXPECT_GE(ps.*e.field, e.lo) << e.name;
+        EXPECT_LE(ps.*e.field, e.hi) << e.name;
+    }
+    std::vector<std::string> changed = changed_fields(before, ps);
+    for (const std::string& name : ignored)
+        changed.erase(std::remove(changed.begin(), changed.end(), name), changed.end());
+    std::sort(changed.begin(), changed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changed, expected);
 }
 
 } // namespace vantrel::test

@@ -16,12 +16,7 @@ using test::Keys;
 using test::row;
 using test::set_order;
 
-struct Expect {
-    const char* name;
-    float PatientState::*field;
-    float lo, hi;
-};
-#define FIELD(f) #f, &PatientState::f
+using test::Expect;
 
 struct Worked {
     const char* typed; // the order, then what is typed at the questions
@@ -377,18 +372,7 @@ TEST(Infusions, WorkedExamples) {
         Keys keys(w.keys);
         w.handle();
         EXPECT_EQ(keys.left(), 0u);
-        std::vector<std::string> expected;
-        for (const Expect& e : w.after) {
-            expected.emplace_back(e.name);
-            EXPECT_GE(ps.*e.field, e.lo) << e.name;
-            EXPECT_LE(ps.*e.field, e.hi) << e.name;
-        }
-        std::vector<std::string> changed = test::changed_fields(before, ps);
-        changed.erase(std::remove(changed.begin(), changed.end(), "lidocaine_given"),
-                      changed.end());
-        std::sort(changed.begin(), changed.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(changed, expected);
+        test::expect_changes(before, w.after, {"lidocaine_given"});
         EXPECT_EQ(run.minute_passes, w.minute_passes ? 1.0f : 0.0f);
     }
 }
