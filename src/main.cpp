@@ -4,6 +4,8 @@
 #include "flow/run_state.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/record_switches.h"
+#include "record/replay.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,7 +35,10 @@ constexpr const char* kUsage =
     "  --keys KEYS    keys to type; {RET} {ESC} {BS} {DEL} {NOW} {SHOW} {{; @FILE reads a file\n"
     "  --seed N       reproducible random events\n"
     "  --screenshot F write the page as a PNG picture at the end of a headless run\n"
-    "  --data DIR     the folder of the case files and texts\n";
+    "  --data DIR     the folder of the case files and texts\n"
+    "  --record DIR   keep a record and a debrief of every case in DIR\n"
+    "  --no-record    keep no records (desktop runs keep them by default)\n"
+    "  --replay FILE  play a case record again and check that it comes out the same\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
@@ -146,14 +151,27 @@ int run_interactive(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
-    if (!parse_options(argc, argv, o)) {
+    record::Switches rec;
+    if (!record::take_switches(argc, argv, rec, std::cerr) || !parse_options(argc, argv, o)) {
         std::cerr << kUsage;
         return 2;
     }
-    if (o.mode == Options::Mode::headless) return run_headless(o.headless, std::cout);
+    const std::string data = o.headless.data_dir.empty() ? default_data_dir() : o.headless.data_dir;
+    if (rec.replay) return record::replay_record_file(*rec.replay, data, std::cout, std::cerr);
+    if (o.mode == Options::Mode::headless) {
+        record::begin_run_records(rec, false, "headless");
+        const int status = run_headless(o.headless, std::cout);
+        record::end_run_records(std::cout, std::cerr, false);
+        return status;
+    }
     if (!o.headless.keys.empty() || !o.headless.screenshot.empty()) {
         std::cerr << "vantrel: --keys and --screenshot need --headless\n";
         return 2;
     }
-    return run_interactive(o);
+    const bool window = o.mode == Options::Mode::window ||
+                        (o.mode == Options::Mode::automatic && display_available());
+    record::begin_run_records(rec, true, window ? "window" : "terminal");
+    const int status = run_interactive(o);
+    record::end_run_records(std::cout, std::cerr, true);
+    return status;
 }

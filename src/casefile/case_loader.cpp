@@ -6,6 +6,7 @@
 #include "physiology/numbers.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
+#include "record/recorder.h"
 
 namespace vantrel {
 
@@ -77,6 +78,7 @@ void load_case() {
     reset_patient();
     show_history();
     randomize(timer_seconds());
+    record_case_loaded();
     ps.problem_flags.fill(0);
     const float spread = read_starting_state();
     close_file();

@@ -14,6 +14,7 @@
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
+#include "record/recorder.h"
 
 namespace vantrel {
 
@@ -35,6 +36,7 @@ void run_minute_steps() {
     select_rhythm();
     redraw_monitor();
     end_of_minute_update();
+    record_minute();
     check_observation();
 }
 
@@ -57,6 +59,7 @@ void next_minute() {
             if (run.observe_minutes > 0) break;
             run.minute_passes = 1.0f;
             dispatch_order();
+            record_order_done();
             if (run.minute_passes != 0.0f) break;
         }
     }

@@ -35,8 +35,8 @@ namespace {
 
 } // namespace
 
-int run_program() {
-    Target next = Target::title;
+int run_program(Target first) {
+    Target next = first;
     bool failed = false;
     for (;;) {
         try {

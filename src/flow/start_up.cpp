@@ -5,6 +5,7 @@
 #include "flow/screens.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
+#include "record/recorder.h"
 
 #include <string_view>
 
@@ -80,6 +81,7 @@ void start_up() {
 }
 
 void main_menu() {
+    record_case_left();
     run.case_active = 0;
     draw_frame();
     for (const Placed& p : kMainMenu) print_at(p.row, p.column, p.text);

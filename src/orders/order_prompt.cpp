@@ -10,6 +10,7 @@
 #include "orders/vocabulary.h"
 #include "physiology/numbers.h"
 #include "platform/console.h"
+#include "record/recorder.h"
 
 namespace vantrel {
 
@@ -43,10 +44,12 @@ void order_prompt() {
             run.observe_minutes = 1;
             return;
         }
+        const std::string typed = run.input_line; // the scan upper-cases the line in place
         clear_messages();
         print_at(message_row_1, text_column, "processing... ", false);
         scan_order_line();
         check_order();
+        record_order_line(typed);
         if (order.order_error == 0.0f) {
             play_tune(kAcceptedTune);
             return;

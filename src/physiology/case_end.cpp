@@ -10,6 +10,7 @@
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
+#include "record/recorder.h"
 
 #include <algorithm>
 #include <array>
@@ -64,6 +65,7 @@ void show_final_outcome(const OutcomeFile& f) {
     print_at(6, text_column, "FINAL OUTCOME:");
     print_at(10, text_column, f.outcomes[static_cast<std::size_t>(ps.outcome_index)]);
     print_at(16, text_column, "Press RETURN to continue:");
+    record_case_result(f.outcomes[static_cast<std::size_t>(ps.outcome_index)], f.problems);
     // Every key but RETURN is ignored here, ESC included: the outcome is read to the end.
     flush_keys();
     for (std::string key = wait_keys(1); key.empty() || key[0] != kReturn; key = wait_keys(1)) {

@@ -45,4 +45,17 @@ void set_run_seed(bool fixed, unsigned long long seed);
 // Resets the page, the random source, the open file: a new run in the same process.
 void reset_platform();
 
+// The position of the random source, so that a case can be played again from the same point.
+struct RandomPosition {
+    unsigned long long state = 0;
+    unsigned long long randomize_calls = 0;
+};
+RandomPosition random_position();
+void set_random_position(const RandomPosition& at);
+
+// Someone who watches the keys the program takes: every poll (code -1 when none was typed
+// ahead) and every key a wait returned. Only one at a time; nullptr stops watching.
+using KeyWatcher = void (*)(int code, bool waited);
+void set_key_watcher(KeyWatcher watcher);
+
 } // namespace vantrel

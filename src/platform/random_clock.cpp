@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 
 namespace vantrel {
 
@@ -58,7 +58,9 @@ void randomize(double seed) {
     source.state = mix(mix(seed_bits, clock_entropy()), source.randomize_calls);
 }
 
-double timer_seconds() { return front_end().seconds_since_midnight(); }
+double timer_seconds() {
+    return front_end().seconds_since_midnight();
+}
 
 double local_seconds_since_midnight() {
     using namespace std::chrono;
@@ -70,6 +72,15 @@ double local_seconds_since_midnight() {
     const double seconds =
         local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::max(fraction, 0.0);
     return seconds < 86400.0 ? seconds : 86399.0;
+}
+
+RandomPosition random_position() {
+    return {source.state, source.randomize_calls};
+}
+
+void set_random_position(const RandomPosition& at) {
+    source.state = at.state;
+    source.randomize_calls = at.randomize_calls;
 }
 
 void set_run_seed(bool fixed, unsigned long long seed) {

@@ -1,0 +1,34 @@
+#pragma once
+// The debrief page of a case and the index of every case kept: self-contained HTML (inline style,
+// an inline SVG chart, no script, nothing fetched), every text escaped.
+#include "record/case_record.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::record {
+
+std::string html_escape(std::string_view text);
+
+// The chart: rate and pressure over the minutes, a band coloured by rhythm, a mark for each
+// shock, drug and procedure at its minute.
+std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Order>& orders);
+
+std::string debrief_html(const CaseRecord& record);
+
+struct IndexEntry {
+    std::string started;
+    std::string case_file;
+    std::string ended;
+    std::string outcome;
+    std::string debrief; // file name of the debrief beside the index
+    std::string figures; // the main resuscitation figures in one line
+};
+
+// Newest first, as given.
+std::string index_html(const std::vector<IndexEntry>& entries);
+
+IndexEntry index_entry_of(const CaseRecord& record, std::string debrief_file);
+
+} // namespace vantrel::record

@@ -1,0 +1,276 @@
+// The debrief page of one case and the index of the cases kept.
+#include "record/debrief.h"
+
+#include "record/metrics.h"
+#include "record/practice_notes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace vantrel::record {
+
+namespace {
+
+constexpr const char* kStyle = R"(<style>
+body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
+h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
+table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
+vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
+.small{font-size:11px}.timeline td{font-size:11px}.refused{color:#a00}.legend span{
+display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
+.chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
+@media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
+h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}}
+</style>)";
+
+std::string number(double v) {
+    char text[32];
+    if (std::fabs(v - std::round(v)) < 1e-9)
+        std::snprintf(text, sizeof text, "%.0f", v);
+    else
+        std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+std::string pressure_text(const Minute& m) {
+    if (!m.systolic) return "none";
+    return std::to_string(*m.systolic) + "/" + std::to_string(m.diastolic.value_or(0));
+}
+
+std::string effect_text(const Effect& e) {
+    std::string t = e.name;
+    if (e.joules) t += ", " + number(*e.joules) + " J";
+    if (e.amount && !e.unit.empty()) t += ", " + number(*e.amount) + " " + e.unit;
+    if (e.per_kg && !e.unit.empty() && e.unit != "min")
+        t += " (" + number(*e.per_kg) + " " + e.unit + "/kg)";
+    return t;
+}
+
+void list(std::ostringstream& os, const std::vector<std::string>& items, const char* none) {
+    if (items.empty()) {
+        os << "<p>" << none << "</p>\n";
+        return;
+    }
+    os << "<ul>";
+    for (const auto& s : items) os << "<li>" << html_escape(s) << "</li>";
+    os << "</ul>\n";
+}
+
+void order_cell(std::ostringstream& os, const std::vector<Order>& orders, int minute) {
+    for (const Order& o : orders) {
+        if (o.minute != minute) continue;
+        os << "<div" << (o.carried_out ? "" : " class=\"refused\"") << "><b>" << html_escape(o.text)
+           << "</b>";
+        if (o.carried_out && o.effect.kind != "none")
+            os << " &rarr; " << html_escape(effect_text(o.effect));
+        if (!o.answers.empty()) {
+            os << " [";
+            for (std::size_t i = 0; i < o.answers.size(); ++i)
+                os << (i ? ", " : "") << html_escape(o.answers[i]);
+            os << "]";
+        }
+        for (const auto& line : o.reply)
+            os << "<br><span class=\"small\">" << html_escape(line) << "</span>";
+        os << "</div>";
+    }
+}
+
+void metrics_table(std::ostringstream& os, const Metrics& m) {
+    auto at = [](const std::optional<int>& v) {
+        return v ? "minute " + std::to_string(*v) : std::string("-");
+    };
+    os << "<table class=\"small\">\n";
+    os << "<tr><th>first VF/VT on the monitor</th><td>" << at(m.first_vf_vt) << "</td>"
+       << "<th>first shock after it</th><td>" << minutes_between(m.first_vf_vt, m.first_shock)
+       << "</td></tr>\n";
+    os << "<tr><th>first epinephrine</th><td>" << at(m.first_epinephrine) << "</td>"
+       << "<th>minutes without a pulse</th><td>" << m.pulseless_minutes << "</td></tr>\n";
+    os << "<tr><th>IV in place</th><td>" << at(m.iv) << "</td><th>airway (tube) in place</th><td>"
+       << at(m.airway) << "</td></tr>\n";
+    os << "<tr><th>pulse returned</th><td>" << at(m.pulse_returned) << "</td><th>shocks</th><td>"
+       << m.shock_joules.size();
+    if (!m.shock_joules.empty()) {
+        os << " (";
+        for (std::size_t i = 0; i < m.shock_joules.size(); ++i)
+            os << (i ? ", " : "") << number(m.shock_joules[i]) << " J";
+        os << ")";
+    }
+    os << "</td></tr>\n<tr><th>drugs given</th><td colspan=\"3\">";
+    if (m.drugs.empty()) os << "none";
+    for (std::size_t i = 0; i < m.drugs.size(); ++i) {
+        const DrugTotal& d = m.drugs[i];
+        os << (i ? "; " : "") << html_escape(d.name) << " " << number(d.amount) << " "
+           << html_escape(d.unit) << " in " << d.doses << (d.doses == 1 ? " dose" : " doses");
+    }
+    os << "</td></tr>\n</table>\n";
+}
+
+void timeline(std::ostringstream& os, const std::vector<Minute>& minutes,
+              const std::vector<Order>& orders) {
+    os << "<table class=\"timeline\"><tr><th>min</th><th>clock</th><th>rhythm</th><th>rate</th>"
+          "<th>BP</th><th>orders and replies</th></tr>\n";
+    for (const Minute& m : minutes) {
+        os << "<tr><td>" << m.minute << "</td><td>" << html_escape(m.clock) << "</td><td>"
+           << html_escape(m.rhythm_name) << "</td><td>" << m.rate << "</td><td>" << pressure_text(m)
+           << "</td><td>";
+        order_cell(os, orders, m.minute);
+        for (const auto& line : m.shown)
+            os << "<div class=\"small\">" << html_escape(line) << "</div>";
+        os << "</td></tr>\n";
+    }
+    os << "</table>\n";
+}
+
+void legend(std::ostringstream& os) {
+    struct Item {
+        const char* colour;
+        const char* name;
+    };
+    constexpr Item items[] = {{"#d62728", "VF"},         {"#ff7f0e", "VT"},
+                              {"#222222", "asystole"},   {"#8c564b", "agonal"},
+                              {"#9467bd", "atrial fib"}, {"#2ca02c", "sinus"},
+                              {"#17becf", "2:1 block"},  {"#1f77b4", "complete block"}};
+    os << "<p class=\"legend small\">black line: rate; red line: systolic, dashed: diastolic "
+          "pressure; marks above: &#9650; shock, &#9679; drug or infusion, &#9632; procedure. "
+          "Rhythm band:";
+    for (const Item& i : items)
+        os << "<span style=\"background:" << i.colour << "\"></span>" << i.name;
+    os << "</p>\n";
+}
+
+void comparison(std::ostringstream& os, const CaseRecord& r) {
+    const Comparison& c = *r.good_management;
+    os << "<section><h2>The same patient, managed by the case's good management</h2>\n"
+          "<p class=\"small\">Played from the same starting point by the scripted management "
+          "the case was calibrated with.</p>\n";
+    os << "<table class=\"side small\"><tr><th>yours: " << html_escape(r.ended) << ", "
+       << html_escape(r.outcome.empty() ? "no outcome" : r.outcome)
+       << "</th><th>good management: " << html_escape(c.ended) << ", " << html_escape(c.outcome)
+       << "</th></tr>\n";
+    int last = 0;
+    for (const Minute& m : r.minutes) last = std::max(last, m.minute);
+    for (const Minute& m : c.minutes) last = std::max(last, m.minute);
+    auto cell = [&](const std::vector<Minute>& minutes, const std::vector<Order>& orders,
+                    int minute) {
+        for (const Minute& m : minutes) {
+            if (m.minute != minute) continue;
+            os << "<b>" << minute << "</b> " << html_escape(m.rhythm_name) << ", " << m.rate
+               << ", BP " << pressure_text(m);
+            order_cell(os, orders, minute);
+        }
+    };
+    for (int minute = 0; minute <= last; ++minute) {
+        os << "<tr><td>";
+        cell(r.minutes, r.orders, minute);
+        os << "</td><td>";
+        cell(c.minutes, c.orders, minute);
+        os << "</td></tr>\n";
+    }
+    os << "</table></section>\n";
+}
+
+} // namespace
+
+std::string html_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string debrief_html(const CaseRecord& r) {
+    std::ostringstream os;
+    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Debrief "
+       << html_escape(r.case_file) << " " << html_escape(r.started) << "</title>\n"
+       << kStyle << "</head><body>\n";
+    os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
+       << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "
+       << number(std::round(r.weight * 10.0) / 10.0) << " kg";
+    for (const auto& p : r.problems) os << " &middot; " << html_escape(p);
+    os << "</p>\n";
+    os << "<section><h2>Outcome</h2><p class=\"outcome\">Ended: " << html_escape(r.ended);
+    if (!r.outcome.empty()) os << " &mdash; " << html_escape(r.outcome);
+    os << "</p>\n";
+    if (r.outcome_index) {
+        os << "<p>Evaluation:</p>";
+        list(os, r.evaluation, "No major management problems detected.");
+    } else {
+        os << "<p>The case was left before its end: no outcome or evaluation.</p>\n";
+    }
+    os << "</section>\n";
+    os << "<section class=\"chart-part\"><h2>Rate, pressure and rhythm</h2>\n"
+       << chart_svg(r.minutes, r.orders);
+    legend(os);
+    os << "</section>\n<section class=\"metrics\"><h2>Resuscitation figures</h2>\n";
+    metrics_table(os, metrics_of(r.minutes, r.orders));
+    os << "</section>\n";
+    const auto notes = practice_notes(r);
+    if (!notes.empty()) {
+        os << "<section><h2>Today's practice</h2>\n";
+        list(os, notes, "");
+        os << "</section>\n";
+    }
+    if (!r.teaching.empty()) {
+        os << "<section><h2>Teaching points of the case</h2>\n<p>";
+        for (const auto& t : r.teaching) os << html_escape(t) << " ";
+        os << "</p></section>\n";
+    }
+    os << "<section><h2>Timeline</h2>\n";
+    timeline(os, r.minutes, r.orders);
+    os << "</section>\n";
+    if (r.good_management) comparison(os, r);
+    os << "<section><h2>History</h2><p class=\"small\">";
+    for (const auto& h : r.history) os << html_escape(h) << " ";
+    os << "</p></section>\n";
+    os << "</body></html>\n";
+    return os.str();
+}
+
+IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
+    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), ""};
+    const Metrics m = metrics_of(r.minutes, r.orders);
+    e.figures = "first shock " + minutes_between(m.first_vf_vt, m.first_shock) + " after VF/VT; " +
+                std::to_string(m.shock_joules.size()) + " shocks; " +
+                std::to_string(m.pulseless_minutes) + " min without a pulse";
+    return e;
+}
+
+std::string index_html(const std::vector<IndexEntry>& entries) {
+    std::ostringstream os;
+    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+          "<title>Cases played</title>\n"
+       << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
+    if (entries.empty()) os << "<p>No case kept yet.</p>\n";
+    os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
+          "<th>outcome</th><th>figures</th></tr>\n";
+    for (const IndexEntry& e : entries)
+        os << "<tr><td>" << html_escape(e.started) << "</td><td><a href=\""
+           << html_escape(e.debrief) << "\">" << html_escape(e.case_file) << "</a></td><td>"
+           << html_escape(e.ended) << "</td><td>" << html_escape(e.outcome) << "</td><td>"
+           << html_escape(e.figures) << "</td></tr>\n";
+    os << "</table>\n</body></html>\n";
+    return os.str();
+}
+
+} // namespace vantrel::record

@@ -1,0 +1,223 @@
+// The JSON reader and the writer's quoting.
+#include "record/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace vantrel::record {
+
+namespace {
+
+constexpr int kMaxDepth = 16;
+
+struct Reader {
+    std::string_view text;
+    std::size_t pos = 0;
+
+    void skip_blanks() {
+        while (pos < text.size() &&
+               (text[pos] == ' ' || text[pos] == '\n' || text[pos] == '\r' || text[pos] == '\t'))
+            ++pos;
+    }
+    bool take(char c) {
+        skip_blanks();
+        if (pos < text.size() && text[pos] == c) {
+            ++pos;
+            return true;
+        }
+        return false;
+    }
+    bool word(std::string_view w) {
+        if (text.substr(pos, w.size()) != w) return false;
+        pos += w.size();
+        return true;
+    }
+};
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void put_utf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool read_string(Reader& r, std::string& out) {
+    if (!r.take('"')) return false;
+    while (r.pos < r.text.size()) {
+        const char c = r.text[r.pos++];
+        if (c == '"') return true;
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (r.pos >= r.text.size()) return false;
+        const char e = r.text[r.pos++];
+        switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+            out += e;
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'u': {
+            if (r.pos + 4 > r.text.size()) return false;
+            unsigned cp = 0;
+            for (int i = 0; i < 4; ++i) {
+                const int d = hex_digit(r.text[r.pos++]);
+                if (d < 0) return false;
+                cp = cp * 16 + static_cast<unsigned>(d);
+            }
+            put_utf8(out, cp); // surrogate halves are kept as they are: records never write them
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool read_number(Reader& r, double& out) {
+    const std::size_t start = r.pos;
+    auto digits = [&] {
+        const std::size_t from = r.pos;
+        while (r.pos < r.text.size() && r.text[r.pos] >= '0' && r.text[r.pos] <= '9') ++r.pos;
+        return r.pos > from;
+    };
+    if (r.pos < r.text.size() && r.text[r.pos] == '-') ++r.pos;
+    if (!digits()) return false;
+    if (r.pos < r.text.size() && r.text[r.pos] == '.') {
+        ++r.pos;
+        if (!digits()) return false;
+    }
+    if (r.pos < r.text.size() && (r.text[r.pos] == 'e' || r.text[r.pos] == 'E')) {
+        ++r.pos;
+        if (r.pos < r.text.size() && (r.text[r.pos] == '+' || r.text[r.pos] == '-')) ++r.pos;
+        if (!digits()) return false;
+    }
+    const auto res = std::from_chars(r.text.data() + start, r.text.data() + r.pos, out);
+    return res.ec == std::errc{} && std::isfinite(out);
+}
+
+bool read_value(Reader& r, Json& out, int depth) {
+    if (depth > kMaxDepth) return false;
+    r.skip_blanks();
+    if (r.pos >= r.text.size()) return false;
+    const char c = r.text[r.pos];
+    if (c == '"') {
+        out.type = Json::Type::string;
+        return read_string(r, out.string);
+    }
+    if (c == '{') {
+        ++r.pos;
+        out.type = Json::Type::object;
+        if (r.take('}')) return true;
+        do {
+            std::string key;
+            r.skip_blanks();
+            if (!read_string(r, key) || !r.take(':')) return false;
+            Json value;
+            if (!read_value(r, value, depth + 1)) return false;
+            out.object.emplace_back(std::move(key), std::move(value));
+        } while (r.take(','));
+        return r.take('}');
+    }
+    if (c == '[') {
+        ++r.pos;
+        out.type = Json::Type::array;
+        if (r.take(']')) return true;
+        do {
+            Json value;
+            if (!read_value(r, value, depth + 1)) return false;
+            out.array.push_back(std::move(value));
+        } while (r.take(','));
+        return r.take(']');
+    }
+    if (r.word("true") || r.word("false")) {
+        out.type = Json::Type::boolean;
+        out.boolean = c == 't';
+        return true;
+    }
+    if (r.word("null")) {
+        out.type = Json::Type::null;
+        return true;
+    }
+    out.type = Json::Type::number;
+    return read_number(r, out.number);
+}
+
+} // namespace
+
+const Json* Json::find(std::string_view key) const {
+    if (type != Type::object) return nullptr;
+    for (const auto& [k, v] : object)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+std::optional<Json> parse_json(std::string_view text) {
+    Reader r{text};
+    Json value;
+    if (!read_value(r, value, 0)) return std::nullopt;
+    r.skip_blanks();
+    if (r.pos != text.size()) return std::nullopt;
+    return value;
+}
+
+std::string json_quote(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (u < 0x20 || c == '<' || c == '>' || c == '&') {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", u);
+            out += esc;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string json_number(double x) {
+    if (!std::isfinite(x)) return "null";
+    char text[32];
+    const auto res = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, res.ptr);
+}
+
+} // namespace vantrel::record

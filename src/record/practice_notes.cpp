@@ -1,0 +1,83 @@
+// Notes on today's practice beside the orders of this model's era: the model's pharmacy and its
+// defibrillator are those of an older generation of resuscitation guidelines, and a trainee who
+// used them must read what is done now.
+#include "record/practice_notes.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vantrel::record {
+
+namespace {
+
+struct Note {
+    const char* name; // the effect name that calls for the note
+    const char* text;
+};
+
+constexpr Note kNotes[] = {
+    {"bretylium", "Bretylium is no longer used. For VF or pulseless VT that persists after "
+                  "shocks, today's guidelines give amiodarone (adults 300 mg IV/IO, then 150 mg; "
+                  "children 5 mg/kg) or lidocaine (1 to 1.5 mg/kg)."},
+    {"isoproterenol", "For bradycardia with poor perfusion, today's practice is atropine (adults "
+                      "1 mg IV, repeated every 3 to 5 minutes up to 3 mg), then pacing or an "
+                      "epinephrine or dopamine infusion; isoproterenol is rarely used."},
+    {"sodium bicarbonate", "Sodium bicarbonate is not given routinely in cardiac arrest today; it "
+                           "is kept for hyperkalaemia, tricyclic overdose or a documented severe "
+                           "metabolic acidosis. Ventilation and good CPR come first."},
+    {"calcium", "Calcium is not routine in cardiac arrest today; it is given for hyperkalaemia, "
+                "low calcium or a calcium-channel-blocker overdose."},
+    {"diazoxide", "Diazoxide is no longer used for hypertensive emergencies."},
+    {"MAST trousers", "Anti-shock trousers (MAST) are no longer recommended."},
+    {"precordial thump", "The precordial thump is not recommended today; defibrillate as soon as "
+                         "a defibrillator is available."},
+    {"verapamil", "Verapamil must not be given for a wide-complex tachycardia of unknown origin; "
+                  "treat presumed VT as VT."},
+};
+
+std::string joules_text(double j) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.0f J", std::round(j));
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> practice_notes(const CaseRecord& r) {
+    std::vector<std::string> notes;
+    bool shocked = false, tracheal_drug = false;
+    for (const Order& o : r.orders) {
+        if (!o.carried_out) continue;
+        shocked = shocked || o.effect.name == "defibrillation";
+        const std::string words = " " + o.echo + " ";
+        const bool tracheal = words.find(" ET ") != std::string::npos ||
+                              words.find(" E.T ") != std::string::npos ||
+                              words.find(" ENDOTRACHEAL") != std::string::npos;
+        tracheal_drug = tracheal_drug || (o.effect.kind == "drug" && tracheal);
+    }
+    for (const Note& n : kNotes) {
+        for (const Order& o : r.orders) {
+            if (o.carried_out && o.effect.name == n.name) {
+                notes.emplace_back(n.text);
+                break;
+            }
+        }
+    }
+    if (shocked) {
+        std::string t = "This model's defibrillator is monophasic (200, 300, 360 J for adults). "
+                        "Today's biphasic defibrillators use the maker's dose for adults "
+                        "(usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up to 10 J/kg "
+                        "or the adult dose.";
+        if (r.weight > 0.0 && r.weight < 40.0)
+            t += " For this patient (" + std::to_string(static_cast<int>(std::round(r.weight))) +
+                 " kg) that is about " + joules_text(2.0 * r.weight) + ", then " +
+                 joules_text(4.0 * r.weight) + ".";
+        notes.push_back(t);
+    }
+    if (tracheal_drug)
+        notes.emplace_back("Drugs down the tracheal tube are a last resort today: intravenous or "
+                           "intraosseous access is preferred.");
+    return notes;
+}
+
+} // namespace vantrel::record

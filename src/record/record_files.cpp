@@ -1,0 +1,189 @@
+#include "record/record_files.h"
+
+#include "platform/frontend.h"
+#include "record/debrief.h"
+#include "record/record_json.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace vantrel::record {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kIndexLimit = 2000; // the newest this many records are listed
+
+bool write_all(int fd, std::string_view content) {
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A name of letters, digits, ".", "_" and "-" only, so that nothing outside the folder is named.
+std::string file_safe(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '-';
+        out += ok ? c : '_';
+    }
+    while (!out.empty() && out.front() == '.') out.erase(0, 1);
+    return out.empty() ? "case" : out.substr(0, 40);
+}
+
+// "2026-12-22 07:15:04" -> "2026-12-22_071504"
+std::string time_stamp(std::string_view started) {
+    std::string out;
+    for (char c : started) {
+        if (c == ' ')
+            out += '_';
+        else if (c != ':')
+            out += c;
+    }
+    return file_safe(out);
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
+
+std::vector<IndexEntry> index_entries(const std::string& folder) {
+    std::vector<std::pair<std::string, IndexEntry>> found; // sort key, entry
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(folder, ec)) {
+        const fs::path p = item.path();
+        if (p.extension() != ".json" || p.filename().string().front() == '.') continue;
+        const ReadResult read = record_from_json(read_text(p));
+        if (read.error != ReadError::none) continue; // another program's file, or damaged
+        fs::path html = p;
+        html.replace_extension(".html");
+        found.emplace_back(read.record.started + p.filename().string(),
+                           index_entry_of(read.record, html.filename().string()));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (found.size() > kIndexLimit) found.resize(kIndexLimit);
+    std::vector<IndexEntry> entries;
+    for (auto& f : found) entries.push_back(std::move(f.second));
+    return entries;
+}
+
+// The fields of a case file as the loader reads them (comma or line end ends a field; double
+// quotes around a field are dropped).
+std::vector<std::string> fields_of(const std::string& content) {
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    const auto n = content.size();
+    auto blank = [&](char c) { return c == ' ' || c == '\t'; };
+    auto line_end = [&](char c) { return c == '\n' || c == '\r'; };
+    while (i < n) {
+        while (i < n && (blank(content[i]) || line_end(content[i]))) ++i;
+        if (i >= n) break;
+        std::string field;
+        if (content[i] == '"') {
+            ++i;
+            while (i < n && content[i] != '"' && !line_end(content[i])) field += content[i++];
+            while (i < n && content[i] != ',' && !line_end(content[i])) ++i;
+        } else {
+            while (i < n && content[i] != ',' && !line_end(content[i])) field += content[i++];
+            field.erase(field.find_last_not_of(" \t") + 1);
+        }
+        while (i < n && blank(content[i])) ++i;
+        if (i < n && (content[i] == ',' || content[i] == '\n')) ++i;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+} // namespace
+
+bool write_file_atomically(const std::string& path, std::string_view content, std::string& error) {
+    const fs::path target(path);
+    const fs::path temp = target.parent_path() /
+                          ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    bool ok = write_all(fd, content);
+    int saved = errno;
+    ok = ok && ::fsync(fd) == 0;
+    if (ok) saved = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        error = "cannot write " + path + ": " + std::strerror(saved ? saved : EIO);
+    }
+    return ok;
+}
+
+std::vector<std::string> teaching_texts(const std::string& case_file) {
+    constexpr std::size_t kFirst = 13 + 29, kCount = 10;
+    if (case_file.find('/') != std::string::npos || case_file.empty() || case_file[0] == '.')
+        return {};
+    const std::vector<std::string> fields = fields_of(read_text(fs::path(data_dir()) / case_file));
+    std::vector<std::string> texts;
+    for (std::size_t i = kFirst; i < fields.size() && i < kFirst + kCount; ++i)
+        if (!fields[i].empty()) texts.push_back(fields[i]);
+    return texts;
+}
+
+bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles& kept,
+                 std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        error = "cannot make the record folder " + folder;
+        return false;
+    }
+    const std::string base = time_stamp(record.started) + "_" + file_safe(record.case_file);
+    std::string name = base;
+    for (int n = 2; fs::exists(fs::path(folder) / (name + ".json"), ec) && n < 1000; ++n)
+        name = base + "-" + std::to_string(n);
+    kept.json = (fs::path(folder) / (name + ".json")).string();
+    kept.debrief = (fs::path(folder) / (name + ".html")).string();
+    // The debrief first: the index lists a record by its JSON, so its page must be there.
+    if (!write_file_atomically(kept.debrief, debrief_html(record), error)) return false;
+    if (!write_file_atomically(kept.json, record_to_json(record), error)) {
+        fs::remove(kept.debrief, ec);
+        return false;
+    }
+    return write_file_atomically((fs::path(folder) / "index.html").string(),
+                                 index_html(index_entries(folder)), error);
+}
+
+std::string default_record_folder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/vantrel/records";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/')
+        return std::string(home) + "/.local/share/vantrel/records";
+    return "";
+}
+
+} // namespace vantrel::record

@@ -1,0 +1,22 @@
+#pragma once
+// The case record as JSON text (the layout is documented in docs/record.md) and back.
+#include "record/case_record.h"
+
+#include <string>
+#include <string_view>
+
+namespace vantrel::record {
+
+std::string record_to_json(const CaseRecord& record);
+
+enum class ReadError { none, not_json, newer_schema, bad_field };
+
+struct ReadResult {
+    ReadError error = ReadError::none;
+    std::string detail; // the field or the reason, for the one-line message
+    CaseRecord record;
+};
+
+ReadResult record_from_json(std::string_view text);
+
+} // namespace vantrel::record

@@ -1,0 +1,106 @@
+#include "record/record_switches.h"
+
+#include "record/debrief.h"
+#include "record/record_files.h"
+#include "record/record_json.h"
+#include "record/recorder.h"
+
+#include <cstring>
+#include <vector>
+
+namespace vantrel::record {
+
+namespace {
+
+struct Keeping {
+    std::string folder;
+    Handoff handoff;
+    std::string newest_debrief;
+    std::vector<std::string> failures;
+    int kept = 0;
+};
+
+Keeping keeping;
+GoodManagement good_management;
+
+// Fills in what the recorder does not see on the screen, then hands the record on.
+void finish(CaseRecord&& r) {
+    r.teaching = teaching_texts(r.case_file);
+    if (good_management && r.outcome_index) r.good_management = good_management(r);
+    if (keeping.handoff) {
+        keeping.handoff(r, record_to_json(r), debrief_html(r));
+        return;
+    }
+    KeptFiles kept;
+    std::string error;
+    if (keep_record(keeping.folder, r, kept, error)) {
+        keeping.newest_debrief = kept.debrief;
+        ++keeping.kept;
+    } else {
+        keeping.failures.push_back(error);
+    }
+}
+
+} // namespace
+
+bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const bool with_value = std::strcmp(a, "--record") == 0 || std::strcmp(a, "--replay") == 0;
+        if (with_value && (i + 1 >= argc || argv[i + 1][0] == '\0')) {
+            err << "vantrel: " << a << " needs a value\n";
+            return false;
+        }
+        if (std::strcmp(a, "--record") == 0)
+            s.folder = argv[++i];
+        else if (std::strcmp(a, "--replay") == 0)
+            s.replay = argv[++i];
+        else if (std::strcmp(a, "--no-record") == 0)
+            s.off = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    if (s.off && s.folder) {
+        err << "vantrel: --record and --no-record contradict each other\n";
+        return false;
+    }
+    return true;
+}
+
+void begin_run_records(const Switches& s, bool desktop, std::string front_end) {
+    keeping = Keeping{};
+    if (s.off) return;
+    if (s.folder)
+        keeping.folder = *s.folder;
+    else if (desktop)
+        keeping.folder = default_record_folder();
+    if (keeping.folder.empty()) return;
+    start_recording(finish, std::move(front_end));
+}
+
+void begin_handoff_records(Handoff handoff, std::string front_end) {
+    keeping = Keeping{};
+    keeping.handoff = std::move(handoff);
+    start_recording(finish, std::move(front_end));
+}
+
+void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
+    if (!recording()) return;
+    stop_recording();
+    if (desktop && !keeping.newest_debrief.empty())
+        out << "vantrel: case records in " << keeping.folder << "; newest debrief "
+            << keeping.newest_debrief << "\n";
+    if (!keeping.failures.empty())
+        err << "vantrel: " << keeping.failures.size()
+            << (keeping.failures.size() == 1 ? " case record" : " case records")
+            << " could not be kept: " << keeping.failures.front() << "\n";
+}
+
+void set_good_management(GoodManagement play) {
+    good_management = std::move(play);
+}
+
+} // namespace vantrel::record

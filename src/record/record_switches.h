@@ -1,0 +1,43 @@
+#pragma once
+// The record's command-line switches and what a run does with them:
+//   --record DIR   keep the records in DIR (headless runs keep none without it)
+//   --no-record    keep none
+//   --replay FILE  play a record again and check it (exit 0 same, 4 differs, 2 bad record)
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "record/case_record.h"
+
+namespace vantrel::record {
+
+struct Switches {
+    std::optional<std::string> folder; // --record DIR
+    bool off = false;                  // --no-record
+    std::optional<std::string> replay; // --replay FILE
+};
+
+// Takes the record's switches out of argv (the rest is left in order for the other options);
+// false, with one line on `err`, on a switch without its value or a contradiction.
+bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err);
+
+// Starts keeping records for the run: desktop runs keep them by default in the default folder,
+// headless runs only with --record DIR.
+void begin_run_records(const Switches& s, bool desktop, std::string front_end);
+
+// Where finished records go instead of the folder (the browser page); the folder is not used.
+using Handoff =
+    std::function<void(const CaseRecord&, const std::string& json, const std::string& html)>;
+void begin_handoff_records(Handoff handoff, std::string front_end);
+
+// After the run: keeps the case still open as left, prints one line naming the folder and the
+// newest debrief on `out` (desktop runs that kept one), and one line on `err` if writing failed.
+void end_run_records(std::ostream& out, std::ostream& err, bool desktop);
+
+// How the case's good management played the same patient, when the case has one (set once by
+// whoever can play it).
+using GoodManagement = std::function<std::optional<Comparison>(const CaseRecord&)>;
+void set_good_management(GoodManagement play);
+
+} // namespace vantrel::record

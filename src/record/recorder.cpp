@@ -1,0 +1,364 @@
+// The case recorder: copies what the screens show into a plain record while a case runs. It reads
+// the records the screens are drawn from and the page itself, and never changes either.
+#include "record/recorder.h"
+
+#include "flow/catalogue.h"
+#include "flow/run_state.h"
+#include "orders/order_record.h"
+#include "physiology/patient_state.h"
+#include "platform/page.h"
+#include "record/order_effect.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+namespace vantrel::record {
+
+namespace {
+
+constexpr int kEchoColumn = 36; // after "processing... "
+constexpr int kLastMinute = 45;
+
+struct Session {
+    bool on = false;
+    Finished finished;
+    std::string front_end;
+    std::optional<RandomPosition> forced;
+    std::optional<CaseRecord> open;
+    std::string keys;    // taken since the last minute began
+    int empty_polls = 0; // polls that found no key since the last key
+    int open_order = -1; // the order whose replies are still coming
+    std::string answer;  // an answer being typed after the open order's line
+};
+
+Session session;
+
+std::string trim(std::string s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    s.erase(0, first);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The row's text from the message column on.
+std::string message_text(int row) {
+    const std::string text = row_text(page(), row);
+    return text.size() < static_cast<std::size_t>(text_column) ? ""
+                                                               : trim(text.substr(text_column - 1));
+}
+
+bool monitor_on_screen() {
+    return row_text(page(), 22).find("Elapsed time:") != std::string::npos;
+}
+
+std::string key_script(int code) {
+    switch (code) {
+    case kReturn:
+        return "{RET}";
+    case kEscape:
+        return "{ESC}";
+    case kBackspace:
+        return "{BS}";
+    case kDelete:
+        return "{DEL}";
+    case '{':
+        return "{{";
+    default:
+        if (code >= 32 && code < 127) return std::string(1, static_cast<char>(code));
+        return "{K " + std::to_string(code) + "}";
+    }
+}
+
+std::vector<std::string>& shown_list() {
+    CaseRecord& r = *session.open;
+    if (session.open_order >= 0)
+        return r.orders[static_cast<std::size_t>(session.open_order)].reply;
+    return r.minutes.back().shown;
+}
+
+void add_shown(const std::string& line) {
+    if (line.empty() || line.rfind("processing... ", 0) == 0) return;
+    for (const std::string* vital : {&run.vital_line_1, &run.vital_line_2, &run.vital_line_3})
+        if (line == trim(*vital)) return;
+    if (session.open->minutes.empty() && session.open_order < 0) return;
+    auto& list = shown_list();
+    for (const std::string& seen : list)
+        if (seen == line) return;
+    list.push_back(line);
+}
+
+// The staff lines and results the user reads while the program waits.
+void capture_messages() {
+    if (!monitor_on_screen()) return;
+    for (int row = message_row_1; row <= message_row_3; ++row) add_shown(message_text(row));
+}
+
+// Numbers and letters typed at an order's questions, one answer per RETURN or per Y/N key.
+void note_answer(int code) {
+    if (session.open_order < 0) return;
+    auto& answers = session.open->orders[static_cast<std::size_t>(session.open_order)].answers;
+    if (code == kReturn) {
+        if (!session.answer.empty()) answers.push_back(session.answer);
+        session.answer.clear();
+    } else if (code == kBackspace || code == kDelete) {
+        if (!session.answer.empty()) session.answer.pop_back();
+    } else if ((code >= '0' && code <= '9') || code == '.') {
+        session.answer += static_cast<char>(code);
+    } else if (code == 'Y' || code == 'y' || code == 'N' || code == 'n') {
+        answers.emplace_back(1, static_cast<char>(code & ~0x20));
+    }
+}
+
+void watch_key(int code, bool waited) {
+    if (!session.open) return;
+    if (code < 0 || code > 255) {
+        if (!waited) ++session.empty_polls;
+        return;
+    }
+    if (waited) {
+        capture_messages();
+        note_answer(code);
+    } else {
+        session.keys += session.empty_polls == 0
+                            ? std::string("{NOW}")
+                            : "{NOW " + std::to_string(session.empty_polls) + "}";
+    }
+    session.keys += key_script(code);
+    session.empty_polls = 0;
+}
+
+void close_keys() {
+    CaseRecord& r = *session.open;
+    if (r.minutes.empty())
+        r.start_keys += session.keys;
+    else
+        r.minutes.back().keys += session.keys;
+    session.keys.clear();
+}
+
+void close_order() {
+    session.open_order = -1;
+    session.answer.clear();
+}
+
+void hand_on() {
+    close_keys();
+    close_order();
+    CaseRecord done = std::move(*session.open);
+    session.open.reset();
+    if (session.finished) session.finished(std::move(done));
+}
+
+std::string local_time_now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::vector<std::string> catalogue_problems(const std::string& file) {
+    std::vector<std::string> problems;
+    for (const CatalogueEntry& e : catalogue())
+        for (std::string_view f : e.files)
+            if (f == file && !e.problem.empty()) problems.emplace_back(e.problem);
+    return problems;
+}
+
+// The pressure as the second vital-sign line shows it: "BP= 118/78 ...".
+void read_pressure(const std::string& line, Minute& m) {
+    if (line.rfind("BP=", 0) != 0) return;
+    int systolic = 0, diastolic = 0;
+    if (std::sscanf(line.c_str(), "BP=%d/%d", &systolic, &diastolic) == 2) {
+        m.systolic = systolic;
+        m.diastolic = diastolic;
+    }
+}
+
+std::string pulse_of(const std::string& line) {
+    const auto end = line.rfind(" PULSE");
+    if (end == std::string::npos) return "";
+    const auto start = line.rfind(' ', end - 1);
+    return line.substr(start + 1, end - start - 1);
+}
+
+} // namespace
+
+void start_recording(Finished finished, std::string front_end) {
+    session = Session{};
+    session.on = true;
+    session.finished = std::move(finished);
+    session.front_end = std::move(front_end);
+    set_key_watcher(watch_key);
+}
+
+void stop_recording() {
+    if (session.open) record_case_left();
+    set_key_watcher(nullptr);
+    session = Session{};
+}
+
+bool recording() {
+    return session.on;
+}
+
+void force_next_seed(const RandomPosition& at) {
+    session.forced = at;
+}
+
+std::string seed_text(const RandomPosition& at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%016llx.%llu", at.state, at.randomize_calls);
+    return text;
+}
+
+bool parse_seed(std::string_view text, RandomPosition& at) {
+    const auto dot = text.find('.');
+    if (dot != 16 || dot + 1 >= text.size() || text.size() > 40) return false;
+    unsigned long long state = 0, calls = 0;
+    for (char c : text.substr(0, dot)) {
+        const int v = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+        if (v < 0) return false;
+        state = state * 16 + static_cast<unsigned>(v);
+    }
+    for (char c : text.substr(dot + 1)) {
+        if (c < '0' || c > '9' || calls > 1000000000000ull) return false;
+        calls = calls * 10 + static_cast<unsigned>(c - '0');
+    }
+    at = {state, calls};
+    return true;
+}
+
+std::string case_file_hash(const std::string& case_file) {
+    for (char c : case_file) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+        if (!ok) return "";
+    }
+    if (case_file.empty() || case_file.front() == '.') return "";
+    std::ifstream in(data_dir() + "/" + case_file, std::ios::binary);
+    if (!in) return "";
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+        h ^= static_cast<unsigned char>(*it);
+        h *= 0x100000001b3ull;
+    }
+    char text[20];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+} // namespace vantrel::record
+
+namespace vantrel {
+
+using namespace record;
+
+void record_case_loaded() {
+    if (!session.on) return;
+    if (session.open) record_case_left();
+    if (session.forced) {
+        set_random_position(*session.forced);
+        session.forced.reset();
+    }
+    CaseRecord r;
+    r.case_file = run.patient;
+    r.case_hash = case_file_hash(run.patient);
+    r.series = run.patient.substr(0, run.patient.find('.'));
+    r.problems = catalogue_problems(run.patient);
+    r.seed = seed_text(random_position());
+    r.started = local_time_now();
+    r.front_end = session.front_end;
+    // The history page is on the screen while the case's numbers are read.
+    for (int row = 4; row < 4 + 13; ++row) r.history.push_back(message_text(row));
+    while (!r.history.empty() && r.history.back().empty()) r.history.pop_back();
+    session.open = std::move(r);
+    session.keys.clear();
+    session.empty_polls = 0;
+    close_order();
+}
+
+void record_minute() {
+    if (!session.open) return;
+    close_keys();
+    close_order();
+    CaseRecord& r = *session.open;
+    r.weight = std::round(static_cast<double>(ps.wt) * 100.0) / 100.0;
+    Minute m;
+    m.minute = ps.cy;
+    const std::string& time_line = run.vital_line_1;
+    const auto time_end = time_line.find("   RATE");
+    if (time_line.rfind("TIME: ", 0) == 0 && time_end != std::string::npos)
+        m.clock = time_line.substr(6, time_end - 6);
+    m.rhythm = ps.ry;
+    m.rhythm_name = rhythm_name(ps.ry);
+    m.rate = static_cast<int>(ps.heart_rate);
+    read_pressure(run.vital_line_2, m);
+    m.pulse = pulse_of(time_line);
+    m.vital_lines = {trim(run.vital_line_1), trim(run.vital_line_2), trim(run.vital_line_3)};
+    m.iv = ps.iv == 1;
+    m.tube = ps.et != 0;
+    m.drips = drips_running(ps);
+    r.minutes.push_back(std::move(m));
+}
+
+void record_order_line(const std::string& typed) {
+    if (!session.open) return;
+    CaseRecord& r = *session.open;
+    Order o;
+    o.minute = r.minutes.empty() ? 0 : r.minutes.back().minute;
+    o.text = trim(typed);
+    const std::string row = row_text(page(), message_row_1);
+    if (row.size() >= static_cast<std::size_t>(kEchoColumn))
+        o.echo = trim(row.substr(kEchoColumn - 1));
+    o.accepted = order.order_error == 0.0f;
+    o.carried_out = o.accepted;
+    o.effect = o.accepted ? effect_of(order, ps.wt) : Effect{"none", "", {}, {}, "", {}};
+    r.orders.push_back(std::move(o));
+    session.open_order = static_cast<int>(r.orders.size()) - 1;
+    session.answer.clear();
+}
+
+void record_order_done() {
+    if (!session.open || session.open_order < 0) return;
+    capture_messages();
+    Order& o = session.open->orders[static_cast<std::size_t>(session.open_order)];
+    if (o.effect.kind == "shock" && o.effect.name == "defibrillation")
+        o.effect.joules = ps.last_shock_joules;
+    // An order the staff withdrew or could not carry out passes no time and acts on nothing.
+    if (run.minute_passes == 0.0f && o.effect.kind != "command" && o.effect.kind != "test") {
+        o.carried_out = false;
+        o.effect = Effect{"none", o.effect.name, {}, {}, "", {}};
+    }
+    close_order();
+}
+
+void record_case_result(std::string_view outcome, std::span<const std::string> problem_texts) {
+    if (!session.open) return;
+    capture_messages();
+    CaseRecord& r = *session.open;
+    if (ps.cy > kLastMinute)
+        r.ended = "time's up";
+    else if (order.order_procedure == code::transfer)
+        r.ended = "transfer";
+    else
+        r.ended = "quit";
+    r.outcome_index = ps.outcome_index;
+    r.outcome = std::string(outcome);
+    for (std::size_t i = 1; i < ps.problem_flags.size() && i < problem_texts.size(); ++i)
+        if (ps.problem_flags[i] != 0) r.evaluation.push_back(problem_texts[i]);
+    hand_on();
+}
+
+void record_case_left() {
+    if (!session.open) return;
+    session.open->ended = "left";
+    hand_on();
+}
+
+} // namespace vantrel

@@ -1,0 +1,267 @@
+#include "record/replay.h"
+
+#include "flow/run_loop.h"
+#include "flow/run_state.h"
+#include "platform/frontend.h"
+#include "platform/jumps.h"
+#include "record/record_json.h"
+#include "record/recorder.h"
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+namespace vantrel::record {
+
+namespace {
+
+// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
+// the poll that found it, a waited key only to a wait.
+class ReplayFrontEnd : public FrontEnd {
+  public:
+    explicit ReplayFrontEnd(const std::vector<TakenKey>& keys) : keys_(keys.begin(), keys.end()) {}
+    void present(const Page&) override {}
+    int poll_key() override {
+        if (keys_.empty() || !keys_.front().polled) return -1;
+        if (empty_polls_ < keys_.front().polls_before) {
+            ++empty_polls_;
+            return -1;
+        }
+        return take();
+    }
+    int wait_key() override {
+        if (keys_.empty()) throw RunExit{3};
+        return take();
+    }
+    void play(const std::vector<Note>& notes) override {
+        for (const Note& n : notes) clock_ += n.seconds;
+        while (clock_ >= 86400.0) clock_ -= 86400.0;
+    }
+    double seconds_since_midnight() override { return clock_; }
+
+  private:
+    int take() {
+        const int code = keys_.front().code;
+        keys_.pop_front();
+        empty_polls_ = 0;
+        return code;
+    }
+    std::deque<TakenKey> keys_;
+    int empty_polls_ = 0;
+    double clock_ = 12 * 3600.0;
+};
+
+bool read_file(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    text = buf.str();
+    return !in.bad();
+}
+
+bool parse_count(std::string_view digits, int& n) {
+    if (digits.empty() || digits.size() > 6) return false;
+    n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    return true;
+}
+
+template <class T> std::string shown(const std::optional<T>& v) {
+    return v ? std::to_string(*v) : "none";
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const auto& l : lines) t += (t.empty() ? "" : " | ") + l;
+    return "\"" + t + "\"";
+}
+
+std::optional<std::string> minute_difference(const Minute& a, const Minute& b) {
+    auto differ = [](const char* what, const std::string& x, const std::string& y) {
+        return std::optional<std::string>(std::string(what) + " recorded " + x + ", replayed " + y);
+    };
+    if (a.clock != b.clock) return differ("clock", a.clock, b.clock);
+    if (a.rhythm != b.rhythm) return differ("rhythm", a.rhythm_name, b.rhythm_name);
+    if (a.rate != b.rate) return differ("rate", std::to_string(a.rate), std::to_string(b.rate));
+    if (a.systolic != b.systolic || a.diastolic != b.diastolic)
+        return differ("pressure", shown(a.systolic) + "/" + shown(a.diastolic),
+                      shown(b.systolic) + "/" + shown(b.diastolic));
+    if (a.vital_lines != b.vital_lines)
+        return differ("vital signs", joined(a.vital_lines), joined(b.vital_lines));
+    if (a.iv != b.iv || a.tube != b.tube) return std::string("IV or tube in place differs");
+    if (a.drips != b.drips) return differ("drips", joined(a.drips), joined(b.drips));
+    if (a.shown != b.shown) return differ("results and replies", joined(a.shown), joined(b.shown));
+    return std::nullopt;
+}
+
+std::optional<std::string> order_difference(const Order& a, const Order& b) {
+    if (a.text != b.text) return "order recorded \"" + a.text + "\", replayed \"" + b.text + "\"";
+    if (a.echo != b.echo || a.accepted != b.accepted || a.carried_out != b.carried_out ||
+        a.reply != b.reply || a.answers != b.answers)
+        return "the answer to \"" + a.text + "\" recorded " + joined(a.reply) + ", replayed " +
+               joined(b.reply);
+    const Effect &x = a.effect, &y = b.effect;
+    if (x.kind != y.kind || x.name != y.name || x.joules != y.joules || x.amount != y.amount ||
+        x.unit != y.unit || x.per_kg != y.per_kg)
+        return "the effect of \"" + a.text + "\" differs";
+    return std::nullopt;
+}
+
+std::vector<const Order*> orders_at(const CaseRecord& r, int minute) {
+    std::vector<const Order*> at;
+    for (const Order& o : r.orders)
+        if (o.minute == minute) at.push_back(&o);
+    return at;
+}
+
+} // namespace
+
+bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
+    TakenKey next;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '{') {
+            next.code = static_cast<unsigned char>(c);
+        } else if (i + 1 < text.size() && text[i + 1] == '{') {
+            next.code = '{';
+            ++i;
+        } else {
+            const auto close = text.find('}', i);
+            if (close == std::string_view::npos) return false;
+            const std::string_view name = text.substr(i + 1, close - i - 1);
+            i = close;
+            if (name == "NOW" || name.rfind("NOW ", 0) == 0) {
+                if (next.polled) return false;
+                next.polled = true;
+                if (name.size() > 3 && !parse_count(name.substr(4), next.polls_before))
+                    return false;
+                continue;
+            }
+            if (name == "RET")
+                next.code = kReturn;
+            else if (name == "ESC")
+                next.code = kEscape;
+            else if (name == "BS")
+                next.code = kBackspace;
+            else if (name == "DEL")
+                next.code = kDelete;
+            else if (name.rfind("K ", 0) == 0 && parse_count(name.substr(2), next.code) &&
+                     next.code <= 255) {
+            } else {
+                return false;
+            }
+        }
+        keys.push_back(next);
+        next = TakenKey{};
+    }
+    return !next.polled; // a {NOW} must mark a key
+}
+
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    const std::vector<TakenKey>& keys) {
+    RandomPosition at;
+    if (!parse_seed(seed, at)) return std::nullopt;
+    std::optional<CaseRecord> made;
+    reset_run_state();
+    reset_platform();
+    set_run_seed(true, 0);
+    run.patient = case_file;
+    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    start_recording(
+        [&made](CaseRecord&& r) {
+            if (!made) made = std::move(r);
+        },
+        "replay");
+    force_next_seed(at);
+    ReplayFrontEnd fe(keys);
+    set_front_end(&fe);
+    run_program(Target::start_case);
+    set_front_end(nullptr);
+    stop_recording();
+    reset_run_state();
+    reset_platform();
+    return made;
+}
+
+std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord& b) {
+    for (std::size_t i = 0; i < a.minutes.size(); ++i) {
+        const Minute& m = a.minutes[i];
+        if (i >= b.minutes.size())
+            return Difference{m.minute, "the replay never reached this minute"};
+        if (b.minutes[i].minute != m.minute)
+            return Difference{m.minute, "the replay shows minute " +
+                                            std::to_string(b.minutes[i].minute) + " here"};
+        const auto x = orders_at(a, m.minute), y = orders_at(b, m.minute);
+        for (std::size_t k = 0; k < x.size() || k < y.size(); ++k) {
+            if (k >= x.size())
+                return Difference{m.minute, "the replay has an extra order \"" + y[k]->text + "\""};
+            if (k >= y.size())
+                return Difference{m.minute, "the replay never gave \"" + x[k]->text + "\""};
+            if (auto d = order_difference(*x[k], *y[k])) return Difference{m.minute, *d};
+        }
+        if (auto d = minute_difference(m, b.minutes[i])) return Difference{m.minute, *d};
+    }
+    const int last = a.minutes.empty() ? 0 : a.minutes.back().minute;
+    if (b.minutes.size() > a.minutes.size())
+        return Difference{b.minutes[a.minutes.size()].minute, "the replay went on past the record"};
+    if (a.ended != b.ended || a.outcome_index != b.outcome_index || a.evaluation != b.evaluation)
+        return Difference{last, "the end differs: recorded " + a.ended + " (" + a.outcome +
+                                    "), replayed " + b.ended + " (" + b.outcome + ")"};
+    return std::nullopt;
+}
+
+int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
+                       std::ostream& err) {
+    std::string text;
+    if (!read_file(path, text)) {
+        err << "vantrel: cannot read the record " << path << "\n";
+        return kReplayBadRecord;
+    }
+    const ReadResult read = record_from_json(text);
+    if (read.error != ReadError::none) {
+        err << "vantrel: " << path << ": " << read.detail << "\n";
+        return kReplayBadRecord;
+    }
+    const CaseRecord& r = read.record;
+    set_data_dir(data_dir);
+    const std::string hash = case_file_hash(r.case_file);
+    if (hash.empty()) {
+        err << "vantrel: " << path << ": the case file \"" << r.case_file << "\" is not there\n";
+        return kReplayBadRecord;
+    }
+    if (hash != r.case_hash) {
+        err << "vantrel: " << path << ": the case file " << r.case_file
+            << " has changed since the record was made\n";
+        return kReplayBadRecord;
+    }
+    RandomPosition at;
+    if (!parse_seed(r.seed, at)) {
+        err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
+        return kReplayBadRecord;
+    }
+    std::vector<TakenKey> keys;
+    bool keys_ok = parse_taken_keys(r.start_keys, keys);
+    for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
+    if (!keys_ok) {
+        err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
+        return kReplayBadRecord;
+    }
+    const std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    if (!replayed) {
+        err << "vantrel: " << path << ": the replay recorded no case\n";
+        return kReplayDiffers;
+    }
+    if (const auto d = first_difference(r, *replayed)) {
+        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << d->what << "\n";
+        return kReplayDiffers;
+    }
+    out << "vantrel: " << path << ": all " << r.minutes.size()
+        << " minutes and the end came out the same\n";
+    return kReplaySame;
+}
+
+} // namespace vantrel::record

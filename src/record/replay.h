@@ -1,0 +1,45 @@
+#pragma once
+// Playing a record again: the recorded keys typed into the program, headless, from the recorded
+// random position, and every recorded minute compared with the one the replay shows.
+#include "record/case_record.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel::record {
+
+// Exit statuses of --replay.
+constexpr int kReplaySame = 0, kReplayBadRecord = 2, kReplayDiffers = 4;
+
+// Reads, checks and replays the record; one line on `out` (same) or `err` (differs, bad record).
+int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
+                       std::ostream& err);
+
+// One key the program took: a key a wait returned, or one a poll found typed ahead after
+// `polls_before` polls that found none.
+struct TakenKey {
+    int code = 0;
+    bool polled = false;
+    int polls_before = 0;
+};
+
+// Parses recorded keys (the headless key script, with "{NOW n}" for a key found by the
+// (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
+bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
+
+// Plays `keys` into the case from `seed` in this process and returns the record it makes (none
+// when no case was recorded). The program's records are left as a new run would find them.
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    const std::vector<TakenKey>& keys);
+
+// The first minute whose record differs, with what differs; none when all are the same.
+struct Difference {
+    int minute = 0;
+    std::string what;
+};
+std::optional<Difference> first_difference(const CaseRecord& recorded, const CaseRecord& replayed);
+
+} // namespace vantrel::record
