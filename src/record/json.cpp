@@ -215,9 +215,10 @@ std::string json_quote(std::string_view text) {
 
 std::string json_number(double x) {
     if (!std::isfinite(x)) return "null";
-    char text[32];
-    const auto res = std::to_chars(text, text + sizeof text, x);
-    return std::string(text, res.ptr);
+    // Seventeen digits read back as the same double (the numeric locale stays "C" throughout).
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
 }
 
 } // namespace vantrel::record

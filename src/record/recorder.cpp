@@ -28,10 +28,11 @@ struct Session {
     std::string front_end;
     std::optional<RandomPosition> forced;
     std::optional<CaseRecord> open;
-    std::string keys;    // taken since the last minute began
-    int empty_polls = 0; // polls that found no key since the last key
-    int open_order = -1; // the order whose replies are still coming
-    std::string answer;  // an answer being typed after the open order's line
+    std::string keys;                 // taken since the last minute began
+    int empty_polls = 0;              // polls that found no key since the last key
+    int open_order = -1;              // the order whose replies are still coming
+    std::string answer;               // an answer being typed after the open order's line
+    std::vector<std::string> pending; // shown in a minute before its lines were composed
 };
 
 Session session;
@@ -73,18 +74,22 @@ std::string key_script(int code) {
     }
 }
 
+// Where a line shown now belongs: the reply of the open order, the current minute, or the
+// minute whose results come up before its vital-sign lines are composed.
 std::vector<std::string>& shown_list() {
     CaseRecord& r = *session.open;
-    if (session.open_order >= 0)
-        return r.orders[static_cast<std::size_t>(session.open_order)].reply;
-    return r.minutes.back().shown;
+    if (session.open_order >= 0) {
+        Order& o = r.orders[static_cast<std::size_t>(session.open_order)];
+        if (o.minute == ps.cy) return o.reply;
+    }
+    if (!r.minutes.empty() && r.minutes.back().minute == ps.cy) return r.minutes.back().shown;
+    return session.pending;
 }
 
 void add_shown(const std::string& line) {
     if (line.empty() || line.rfind("processing... ", 0) == 0) return;
     for (const std::string* vital : {&run.vital_line_1, &run.vital_line_2, &run.vital_line_3})
         if (line == trim(*vital)) return;
-    if (session.open->minutes.empty() && session.open_order < 0) return;
     auto& list = shown_list();
     for (const std::string& seen : list)
         if (seen == line) return;
@@ -279,6 +284,7 @@ void record_case_loaded() {
     while (!r.history.empty() && r.history.back().empty()) r.history.pop_back();
     session.open = std::move(r);
     session.keys.clear();
+    session.pending.clear();
     session.empty_polls = 0;
     close_order();
 }
@@ -304,6 +310,8 @@ void record_minute() {
     m.iv = ps.iv == 1;
     m.tube = ps.et != 0;
     m.drips = drips_running(ps);
+    m.shown = std::move(session.pending);
+    session.pending.clear();
     r.minutes.push_back(std::move(m));
 }
 

@@ -250,7 +250,9 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
         return kReplayBadRecord;
     }
-    const std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    // Through the same text as the record, so that both sides' numbers are written alike.
+    if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;
     if (!replayed) {
         err << "vantrel: " << path << ": the replay recorded no case\n";
         return kReplayDiffers;
