@@ -65,7 +65,12 @@ std::string read_text(const fs::path& path) {
 }
 
 std::vector<IndexEntry> index_entries(const std::string& folder) {
-    std::vector<std::pair<std::string, IndexEntry>> found; // sort key, entry
+    struct Found {
+        std::string started;
+        fs::file_time_type written; // orders the cases started within the same second
+        IndexEntry entry;
+    };
+    std::vector<Found> found;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         const fs::path p = item.path();
@@ -74,14 +79,15 @@ std::vector<IndexEntry> index_entries(const std::string& folder) {
         if (read.error != ReadError::none) continue; // another program's file, or damaged
         fs::path html = p;
         html.replace_extension(".html");
-        found.emplace_back(read.record.started + p.filename().string(),
-                           index_entry_of(read.record, html.filename().string()));
+        found.push_back({read.record.started, fs::last_write_time(p, ec),
+                         index_entry_of(read.record, html.filename().string())});
     }
-    std::sort(found.begin(), found.end(),
-              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.started != b.started ? a.started > b.started : a.written > b.written;
+    });
     if (found.size() > kIndexLimit) found.resize(kIndexLimit);
     std::vector<IndexEntry> entries;
-    for (auto& f : found) entries.push_back(std::move(f.second));
+    for (auto& f : found) entries.push_back(std::move(f.entry));
     return entries;
 }
 

@@ -1,0 +1,138 @@
+// The debrief page and the record's JSON: the chart is there, nothing is fetched from anywhere,
+// typed markup shows as text, and a record reads back as it was written.
+#include "record/debrief.h"
+#include "record/json.h"
+#include "record/record_files.h"
+#include "record_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// A shock, a typed <script>, an IV, epinephrine, then a transfer at minute 20.
+const std::string kKeys =
+    std::string(kToMainMenu) +
+    "n{RET}{RET}defib 200{RET}<script>alert(1)</script> epi{RET}{RET}iv{RET}{RET}"
+    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
+    "{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
+
+struct Kept {
+    TempFolder folder;
+    record::CaseRecord record;
+    std::string html, index;
+};
+
+void keep(Kept& k) {
+    play_recorded(kKeys, k.folder.str(), VANTREL_SOURCE_DATA, 2);
+    k.record = only_record(k.folder.path);
+    for (const auto& name : files_in(k.folder.path))
+        if (fs::path(name).extension() == ".html" && name != "index.html")
+            k.html = read_file(k.folder.path / name);
+    k.index = read_file(k.folder.path / "index.html");
+}
+
+} // namespace
+
+TEST(RecordDebrief, ThePageHasTheChartAndNothingFromElsewhere) {
+    Kept k;
+    keep(k);
+    ASSERT_FALSE(k.html.empty());
+    EXPECT_NE(k.html.find("<svg"), std::string::npos);
+    EXPECT_NE(k.html.find("<polyline"), std::string::npos);        // rate and pressure lines
+    EXPECT_NE(k.html.find("fill=\"#e6550d\""), std::string::npos); // the shock's mark
+    EXPECT_NE(k.html.find("ventricular fibrillation"), std::string::npos);
+    EXPECT_NE(k.html.find("Resuscitation figures"), std::string::npos);
+    EXPECT_NE(k.html.find(k.record.outcome), std::string::npos);
+    for (const char* external : {"http:", "https:", "//", "src=", "<link", "@import", "url(",
+                                 "<script", "<iframe", "<object", "<embed"}) {
+        std::string html = k.html;
+        // Comments or closing tags never hold a reference; "//" may appear only in "</".
+        EXPECT_EQ(html.find(external), std::string::npos) << external;
+    }
+    for (const std::string& page : {k.html, k.index})
+        EXPECT_EQ(page.find("href=\"http"), std::string::npos);
+}
+
+TEST(RecordDebrief, TypedMarkupShowsAsText) {
+    Kept k;
+    keep(k);
+    EXPECT_NE(k.html.find("&lt;script&gt;alert(1)&lt;/script&gt; epi"), std::string::npos);
+    EXPECT_EQ(k.html.find("<script>"), std::string::npos);
+    bool typed = false;
+    for (const auto& o : k.record.orders)
+        typed = typed || o.text == "<script>alert(1)</script> epi";
+    EXPECT_TRUE(typed);
+    // In the JSON the markup is escaped too, so the record can sit inside a page's script.
+    const auto found = records_in(k.folder.path);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(read_file(found.front()).find("<script"), std::string::npos);
+}
+
+TEST(RecordDebrief, TheIndexListsEveryCaseNewestFirst) {
+    Kept k;
+    keep(k);
+    play_recorded(std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}",
+                  k.folder.str(), VANTREL_SOURCE_DATA, 5);
+    const std::string index = read_file(k.folder.path / "index.html");
+    std::vector<std::size_t> rows;
+    for (auto at = index.find("<tr><td>"); at != std::string::npos;
+         at = index.find("<tr><td>", at + 1))
+        rows.push_back(at);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(index.find("quit", rows[0]), std::string::npos);
+    EXPECT_LT(index.find("quit", rows[0]), rows[1]); // the quit case, played last, comes first
+    EXPECT_NE(index.find("transfer", rows[1]), std::string::npos);
+}
+
+TEST(RecordDebrief, ARecordReadsBackAsItWasWritten) {
+    Kept k;
+    keep(k);
+    const std::string once = record::record_to_json(k.record);
+    const auto again = record::record_from_json(once);
+    ASSERT_EQ(again.error, record::ReadError::none) << again.detail;
+    EXPECT_EQ(record::record_to_json(again.record), once);
+    EXPECT_EQ(again.record.minutes.size(), k.record.minutes.size());
+}
+
+TEST(RecordJson, TheReaderRefusesWhatIsNotJson) {
+    for (const char* text : {"", "{", "{\"a\":}", "[1,]", "{\"a\" 1}", "\"\\x\"", "\"\\u12\"",
+                             "01x", "1.", "-", "nul", "{} {}", "\"a\nb\"", "1e999"}) {
+        EXPECT_FALSE(record::parse_json(text).has_value()) << text;
+    }
+    const auto v = record::parse_json(R"({"a":[1,-2.5e1,true,null,"x\"\u00e9<"]})");
+    ASSERT_TRUE(v.has_value());
+    const record::Json& a = *v->find("a");
+    ASSERT_EQ(a.array.size(), 5u);
+    EXPECT_EQ(a.array[1].number, -25.0);
+    EXPECT_TRUE(a.array[2].boolean);
+    EXPECT_EQ(a.array[4].string, "x\"\xc3\xa9<");
+    EXPECT_EQ(record::parse_json(record::json_quote(a.array[4].string))->string, a.array[4].string);
+}
+
+TEST(RecordJson, DefaultFolderFollowsTheDataHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/u", "/x/data/vantrel/records"},
+        {"relative", "/home/u", "/home/u/.local/share/vantrel/records"},
+        {nullptr, "/home/u", "/home/u/.local/share/vantrel/records"},
+        {nullptr, nullptr, ""},
+    };
+    const char* saved_xdg = std::getenv("XDG_DATA_HOME");
+    const char* saved_home = std::getenv("HOME");
+    const std::string xdg_before = saved_xdg ? saved_xdg : "",
+                      home_before = saved_home ? saved_home : "";
+    for (const Case& c : cases) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(record::default_record_folder(), c.folder);
+    }
+    saved_xdg ? setenv("XDG_DATA_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
+}

@@ -1,0 +1,126 @@
+// --replay on the real program: a record plays again to the same minutes; one order changed
+// names the first minute that differs; a record it cannot trust is refused in one line.
+#include "record_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+using namespace vantrel::testing;
+
+namespace {
+
+// EASY.A with a shock, an IV, a question answered, results, and a transfer.
+const std::string kCaseKeys =
+    std::string(kToMainMenu) +
+    "n{RET}{RET}defib{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
+    "epi 1 mg{RET}chemistry{RET}{RET}"
+    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
+    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
+
+struct Recorded {
+    TempFolder folder;
+    fs::path json;
+    std::string text;
+};
+
+void record_case(Recorded& r, const std::string& data = VANTREL_SOURCE_DATA) {
+    write_file(r.folder.path / "keys", kCaseKeys);
+    const ProgramRun run = run_program_with("--headless --data " + data + " --record " +
+                                            (r.folder.path / "records").string() + " --keys @" +
+                                            (r.folder.path / "keys").string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto found = records_in(r.folder.path / "records");
+    ASSERT_EQ(found.size(), 1u);
+    r.json = found.front();
+    r.text = read_file(r.json);
+}
+
+ProgramRun replay(const fs::path& record, const std::string& data = VANTREL_SOURCE_DATA) {
+    return run_program_with("--replay " + record.string() + " --data " + data);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+int line_count(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+TEST(RecordReplay, ARecordPlaysAgainToTheSameMinutes) {
+    Recorded r;
+    record_case(r);
+    const ProgramRun run = replay(r.json);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("came out the same"), std::string::npos);
+    EXPECT_EQ(line_count(run.out), 1);
+}
+
+TEST(RecordReplay, OneOrderChangedNamesTheFirstMinuteThatDiffers) {
+    Recorded r;
+    record_case(r);
+    const auto record = record::record_from_json(r.text).record;
+    int epi_minute = -1;
+    for (const auto& o : record.orders)
+        if (o.text == "epi 1 mg") epi_minute = o.minute;
+    ASSERT_GE(epi_minute, 0);
+    const fs::path changed = r.folder.path / "changed.json";
+    write_file(changed, replaced(r.text, "\"keys\":\"epi 1 mg{RET}", "\"keys\":\"epi 2 mg{RET}"));
+    const ProgramRun run = replay(changed);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_NE(run.err.find("minute " + std::to_string(epi_minute) + " differs"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(line_count(run.err), 1);
+}
+
+TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
+    Recorded r;
+    record_case(r);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", r.text.substr(0, r.text.size() / 2), "truncated"},
+        {"empty", "", "truncated"},
+        {"newer schema", replaced(r.text, "\"schema\":1", "\"schema\":2"), "newer"},
+        {"a number made text", replaced(r.text, "\"rate\":", "\"rate\":\"x\",\"y\":"), "rate"},
+        {"a field removed", replaced(r.text, "\"seed\":", "\"seeds\":"), "seed"},
+        {"a seed that is none", replaced(r.text, "\"seed\":\"", "\"seed\":\"z"), "seed"},
+        {"keys that are no keys", replaced(r.text, "\"start_keys\":\"", "\"start_keys\":\"{WHAT}"),
+         "keys"},
+        {"another case file",
+         replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"../x\""), "case file"},
+        {"nested too deep", std::string(5000, '[') + std::string(5000, ']'), "truncated"},
+    };
+    for (const Case& c : cases) {
+        const fs::path bad = r.folder.path / "bad.json";
+        write_file(bad, c.text);
+        const ProgramRun run = replay(bad);
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(line_count(run.err), 1) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+    }
+    const ProgramRun missing = replay(r.folder.path / "none.json");
+    EXPECT_EQ(missing.status, 2);
+}
+
+TEST(RecordReplay, ARecordOfACaseFileThatHasSinceChangedIsRefused) {
+    Recorded r;
+    const fs::path data = r.folder.path / "data";
+    fs::copy(VANTREL_SOURCE_DATA, data);
+    record_case(r, data.string());
+    EXPECT_EQ(replay(r.json, data.string()).status, 0);
+    std::string text = read_file(data / "EASY.A");
+    text.replace(text.find("walked"), 6, "ran in");
+    write_file(data / "EASY.A", text);
+    const ProgramRun run = replay(r.json, data.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("has changed"), std::string::npos) << run.err;
+}
