@@ -100,24 +100,6 @@ std::optional<float> number_after(const std::string& line, std::string_view labe
     return v;
 }
 
-// The first "N kg" (or "N-kg", "N kilo...") of a text, as a history states a weight.
-std::optional<float> stated_weight(const std::string& text) {
-    for (std::size_t at = text.find("kg"); at != std::string::npos; at = text.find("kg", at + 1)) {
-        if (at + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 2])))
-            continue;
-        std::size_t end = at;
-        if (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '-')) --end;
-        std::size_t begin = end;
-        while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) ||
-                             text[begin - 1] == '.'))
-            --begin;
-        if (begin == end) continue;
-        const float w = std::strtof(text.substr(begin, end - begin).c_str(), nullptr);
-        if (w > 0.0f) return w;
-    }
-    return std::nullopt;
-}
-
 // The bolus or shock an order names, by the program's own words; nullopt for anything else
 // (drips, stops, procedures, tests).
 std::optional<Given> bolus_of(const std::string& typed) {
@@ -318,6 +300,24 @@ bool read_management_file(const std::string& path, std::vector<Rule>& rules, std
     if (parse_management(all.str(), rules, error)) return true;
     error = path + ": " + error;
     return false;
+}
+
+std::optional<float> stated_weight(std::string_view text) {
+    for (std::size_t at = text.find("kg"); at != std::string_view::npos;
+         at = text.find("kg", at + 1)) {
+        if (at + 2 < text.size() && std::isalpha(static_cast<unsigned char>(text[at + 2])))
+            continue;
+        std::size_t end = at;
+        if (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '-')) --end;
+        std::size_t begin = end;
+        while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text[begin - 1])) ||
+                             text[begin - 1] == '.'))
+            --begin;
+        if (begin == end) continue;
+        const float w = std::strtof(std::string(text.substr(begin, end - begin)).c_str(), nullptr);
+        if (w > 0.0f) return w;
+    }
+    return std::nullopt;
 }
 
 std::string problem_menu_keys(std::string_view file) {

@@ -36,7 +36,7 @@
 //   sgl    glucose, from DEXTROSTIX (to the nearest 10) or the chemistry
 //   temp   the rectal temperature of TEMP, in degrees F
 // The history:
-//   wt     the weight in kg the history states (its first "N kg"); where a history states
+//   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history states
 //          none the driver falls back on the patient's weight and says so (history_weight())
 // What the physician itself ordered (the IV and tube also when the history says they are in):
 //   iv et ng_tube hyp mast          1 when in place or running, else 0
@@ -94,6 +94,9 @@ bool read_management_file(const std::string& path, std::vector<Rule>& rules, std
 std::string problem_menu_keys(std::string_view file);
 
 // ---- what the physician knows ----
+
+// The first weight a text states, "8 kg" or "a 20-kg boy"; nullopt when it states none.
+std::optional<float> stated_weight(std::string_view text);
 
 // The bolus drugs and the shock whose last time the physician keeps.
 enum class Given { epi, atropine, bicarb, calcium, lidocaine, shock, count };
