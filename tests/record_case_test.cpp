@@ -166,3 +166,27 @@ TEST(RecordCase, HeadlessRunsKeepNothingWithoutRecord) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(files_in(home.path).empty());
 }
+
+TEST(RecordCase, TheGoodManagementPlaysTheSamePatientBesideTheUsersRun) {
+    TempFolder folder;
+    const Scenario s = play_recorded(whole_case_keys(), folder.str(), VANTREL_SOURCE_DATA, 3);
+    ASSERT_EQ(s.status, 0);
+    const record::CaseRecord r = only_record(folder.path);
+    ASSERT_TRUE(r.good_management.has_value());
+    const record::Comparison& g = *r.good_management;
+    ASSERT_FALSE(g.minutes.empty());
+    // Both start from the same patient drawn from the same seed.
+    EXPECT_EQ(g.minutes.front().vital_lines, r.minutes.front().vital_lines);
+    EXPECT_FALSE(g.orders.empty());
+    EXPECT_FALSE(g.outcome.empty());
+    EXPECT_FALSE(g.ended.empty());
+    // The user's own run is untouched by it (the screens are compared in the test above).
+    EXPECT_EQ(r.ended, "transfer");
+}
+
+TEST(RecordCase, ACaseWithoutAManagementHasNoComparison) {
+    TempFolder folder;
+    const std::string keys = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+    play_recorded(keys, folder.str(), VANTREL_TEST_FIXTURES "/basic");
+    EXPECT_FALSE(only_record(folder.path).good_management.has_value());
+}

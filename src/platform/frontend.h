@@ -53,6 +53,14 @@ struct RandomPosition {
 RandomPosition random_position();
 void set_random_position(const RandomPosition& at);
 
+// The whole random source, to be put back after a run played in between (a comparison run).
+struct RandomSourceState {
+    unsigned long long state = 0, run_seed = 0, randomize_calls = 0;
+    bool fixed = false;
+};
+RandomSourceState random_source_state();
+void restore_random_source(const RandomSourceState& saved);
+
 // Someone who watches the keys the program takes: every poll (code -1 when none was typed
 // ahead) and every key a wait returned. Only one at a time; nullptr stops watching.
 using KeyWatcher = void (*)(int code, bool waited);

@@ -83,6 +83,17 @@ void set_random_position(const RandomPosition& at) {
     source.randomize_calls = at.randomize_calls;
 }
 
+RandomSourceState random_source_state() {
+    return {source.state, source.run_seed, source.randomize_calls, source.fixed};
+}
+
+void restore_random_source(const RandomSourceState& saved) {
+    source.state = saved.state;
+    source.run_seed = saved.run_seed;
+    source.randomize_calls = saved.randomize_calls;
+    source.fixed = saved.fixed;
+}
+
 void set_run_seed(bool fixed, unsigned long long seed) {
     source = RandomSource{};
     source.fixed = fixed;

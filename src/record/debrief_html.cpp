@@ -21,7 +21,8 @@ vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{
 display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
 .chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
 @media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
-h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}}
+h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}
+.chart{max-height:200px}.history{display:none}}
 </style>)";
 
 std::string number(double v) {
@@ -57,7 +58,8 @@ void list(std::ostringstream& os, const std::vector<std::string>& items, const c
     os << "</ul>\n";
 }
 
-void order_cell(std::ostringstream& os, const std::vector<Order>& orders, int minute) {
+void order_cell(std::ostringstream& os, const std::vector<Order>& orders, int minute,
+                bool replies = true) {
     for (const Order& o : orders) {
         if (o.minute != minute) continue;
         os << "<div" << (o.carried_out ? "" : " class=\"refused\"") << "><b>" << html_escape(o.text)
@@ -69,6 +71,10 @@ void order_cell(std::ostringstream& os, const std::vector<Order>& orders, int mi
             for (std::size_t i = 0; i < o.answers.size(); ++i)
                 os << (i ? ", " : "") << html_escape(o.answers[i]);
             os << "]";
+        }
+        if (!replies) {
+            os << "</div>";
+            continue;
         }
         for (const auto& line : o.reply)
             os << "<br><span class=\"small\">" << html_escape(line) << "</span>";
@@ -106,18 +112,53 @@ void metrics_table(std::ostringstream& os, const Metrics& m) {
     os << "</td></tr>\n</table>\n";
 }
 
+bool quiet(const Minute& m, const std::vector<Order>& orders) {
+    for (const Order& o : orders)
+        if (o.minute == m.minute) return false;
+    return m.shown.empty();
+}
+
+std::string range(int low, int high) {
+    return low == high ? std::to_string(low)
+                       : std::to_string(low) + "&ndash;" + std::to_string(high);
+}
+
+// One row per minute with orders or results; a run of quiet minutes in one rhythm is one row, so
+// the table stays short enough to print.
 void timeline(std::ostringstream& os, const std::vector<Minute>& minutes,
               const std::vector<Order>& orders) {
     os << "<table class=\"timeline\"><tr><th>min</th><th>clock</th><th>rhythm</th><th>rate</th>"
           "<th>BP</th><th>orders and replies</th></tr>\n";
-    for (const Minute& m : minutes) {
-        os << "<tr><td>" << m.minute << "</td><td>" << html_escape(m.clock) << "</td><td>"
-           << html_escape(m.rhythm_name) << "</td><td>" << m.rate << "</td><td>" << pressure_text(m)
+    for (std::size_t i = 0; i < minutes.size();) {
+        const Minute& m = minutes[i];
+        std::size_t j = i + 1;
+        if (quiet(m, orders))
+            while (j < minutes.size() && quiet(minutes[j], orders) &&
+                   minutes[j].rhythm == m.rhythm &&
+                   minutes[j].systolic.has_value() == m.systolic.has_value())
+                ++j;
+        int rate_low = m.rate, rate_high = m.rate, sys_low = m.systolic.value_or(0),
+            sys_high = sys_low;
+        for (std::size_t k = i; k < j; ++k) {
+            rate_low = std::min(rate_low, minutes[k].rate);
+            rate_high = std::max(rate_high, minutes[k].rate);
+            sys_low = std::min(sys_low, minutes[k].systolic.value_or(0));
+            sys_high = std::max(sys_high, minutes[k].systolic.value_or(0));
+        }
+        const Minute& last = minutes[j - 1];
+        os << "<tr><td>" << range(m.minute, last.minute) << "</td><td>" << html_escape(m.clock)
+           << "</td><td>" << html_escape(m.rhythm_name) << "</td><td>" << range(rate_low, rate_high)
            << "</td><td>";
+        if (j - i == 1 || !m.systolic)
+            os << pressure_text(m);
+        else
+            os << range(sys_low, sys_high) << " systolic";
+        os << "</td><td>";
         order_cell(os, orders, m.minute);
         for (const auto& line : m.shown)
             os << "<div class=\"small\">" << html_escape(line) << "</div>";
         os << "</td></tr>\n";
+        i = j;
     }
     os << "</table>\n";
 }
@@ -143,7 +184,8 @@ void comparison(std::ostringstream& os, const CaseRecord& r) {
     const Comparison& c = *r.good_management;
     os << "<section><h2>The same patient, managed by the case's good management</h2>\n"
           "<p class=\"small\">Played from the same starting point by the scripted management "
-          "the case was calibrated with.</p>\n";
+          "the case was calibrated with; minutes in which neither side gave an order are left "
+          "out.</p>\n";
     os << "<table class=\"side small\"><tr><th>yours: " << html_escape(r.ended) << ", "
        << html_escape(r.outcome.empty() ? "no outcome" : r.outcome)
        << "</th><th>good management: " << html_escape(c.ended) << ", " << html_escape(c.outcome)
@@ -157,10 +199,18 @@ void comparison(std::ostringstream& os, const CaseRecord& r) {
             if (m.minute != minute) continue;
             os << "<b>" << minute << "</b> " << html_escape(m.rhythm_name) << ", " << m.rate
                << ", BP " << pressure_text(m);
-            order_cell(os, orders, minute);
+            order_cell(os, orders, minute, false);
         }
     };
+    auto has_orders = [](const std::vector<Order>& orders, int minute) {
+        for (const Order& o : orders)
+            if (o.minute == minute) return true;
+        return false;
+    };
     for (int minute = 0; minute <= last; ++minute) {
+        // Minutes where neither side ordered anything are left out, the last one excepted.
+        if (minute != last && !has_orders(r.orders, minute) && !has_orders(c.orders, minute))
+            continue;
         os << "<tr><td>";
         cell(r.minutes, r.orders, minute);
         os << "</td><td>";
@@ -240,7 +290,7 @@ std::string debrief_html(const CaseRecord& r) {
     timeline(os, r.minutes, r.orders);
     os << "</section>\n";
     if (r.good_management) comparison(os, r);
-    os << "<section><h2>History</h2><p class=\"small\">";
+    os << "<section class=\"history\"><h2>History</h2><p class=\"small\">";
     for (const auto& h : r.history) os << html_escape(h) << " ";
     os << "</p></section>\n";
     os << "</body></html>\n";

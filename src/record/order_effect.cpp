@@ -114,9 +114,16 @@ Effect effect_of(const OrderRecord& o, double weight) {
     }
     e.kind = n->kind;
     e.name = n->name;
+    const bool lidocaine_drip =
+        o.order_drug == code::lidocaine &&
+        (o.order_route == code::infusion || o.order_modifier == code::change ||
+         o.order_modifier == code::stop);
+    if (lidocaine_drip) {
+        e.kind = "infusion";
+        e.name = "lidocaine infusion";
+    }
     if (o.order_modifier == code::stop && e.kind == "infusion") e.name += " stopped";
-    const bool dosed = e.kind == "drug" && o.order_drug != code::lidocaine;
-    if ((dosed || o.order_drug == code::lidocaine) && o.order_unit != 0 && o.order_amount > 0.0f) {
+    if (e.kind == "drug" && o.order_unit != 0 && o.order_amount > 0.0f) {
         e.amount = o.order_amount;
         e.unit = unit_name(o.order_unit);
         if (weight > 0.0) e.per_kg = static_cast<double>(o.order_amount) / weight;

@@ -1,6 +1,7 @@
 #include "record/record_switches.h"
 
 #include "record/debrief.h"
+#include "record/good_management.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 #include "record/recorder.h"
@@ -21,12 +22,11 @@ struct Keeping {
 };
 
 Keeping keeping;
-GoodManagement good_management;
 
 // Fills in what the recorder does not see on the screen, then hands the record on.
 void finish(CaseRecord&& r) {
     r.teaching = teaching_texts(r.case_file);
-    if (good_management && r.outcome_index) r.good_management = good_management(r);
+    if (r.outcome_index) r.good_management = good_management_of(r);
     if (keeping.handoff) {
         keeping.handoff(r, record_to_json(r), debrief_html(r));
         return;
@@ -97,10 +97,6 @@ void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
         err << "vantrel: " << keeping.failures.size()
             << (keeping.failures.size() == 1 ? " case record" : " case records")
             << " could not be kept: " << keeping.failures.front() << "\n";
-}
-
-void set_good_management(GoodManagement play) {
-    good_management = std::move(play);
 }
 
 } // namespace vantrel::record

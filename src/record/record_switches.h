@@ -35,9 +35,4 @@ void begin_handoff_records(Handoff handoff, std::string front_end);
 // newest debrief on `out` (desktop runs that kept one), and one line on `err` if writing failed.
 void end_run_records(std::ostream& out, std::ostream& err, bool desktop);
 
-// How the case's good management played the same patient, when the case has one (set once by
-// whoever can play it).
-using GoodManagement = std::function<std::optional<Comparison>(const CaseRecord&)>;
-void set_good_management(GoodManagement play);
-
 } // namespace vantrel::record

@@ -208,6 +208,25 @@ void stop_recording() {
     session = Session{};
 }
 
+std::optional<CaseRecord> capture_case(const std::function<void()>& play,
+                                       const RandomPosition& at) {
+    Session saved = std::move(session);
+    std::optional<CaseRecord> made;
+    session = Session{};
+    session.on = true;
+    session.front_end = "good management";
+    session.forced = at;
+    session.finished = [&made](CaseRecord&& r) {
+        if (!made) made = std::move(r);
+    };
+    set_key_watcher(watch_key);
+    play();
+    if (session.open) record_case_left();
+    session = std::move(saved);
+    set_key_watcher(session.on ? watch_key : nullptr);
+    return made;
+}
+
 bool recording() {
     return session.on;
 }
