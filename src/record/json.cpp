@@ -147,7 +147,8 @@ bool read_value(Reader& r, Json& out, int depth) {
             if (!read_string(r, key) || !r.take(':')) return false;
             Json value;
             if (!read_value(r, value, depth + 1)) return false;
-            out.object.emplace_back(std::move(key), std::move(value));
+            out.keys.push_back(std::move(key));
+            out.values.push_back(std::move(value));
         } while (r.take(','));
         return r.take('}');
     }
@@ -179,8 +180,8 @@ bool read_value(Reader& r, Json& out, int depth) {
 
 const Json* Json::find(std::string_view key) const {
     if (type != Type::object) return nullptr;
-    for (const auto& [k, v] : object)
-        if (k == key) return &v;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return &values[i];
     return nullptr;
 }
 

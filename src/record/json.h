@@ -1,8 +1,6 @@
 #pragma once
 // A small JSON value with a writer and a strict reader, enough for the case records. The reader
 // refuses what is not JSON (and nesting deeper than a record needs) instead of guessing.
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +14,10 @@ struct Json {
     double number = 0.0;
     std::string string;
     std::vector<Json> array;
-    std::vector<std::pair<std::string, Json>> object; // in the written order
+    // An object's members in the written order (two lists: a vector of a pair holding Json would
+    // need Json complete here).
+    std::vector<std::string> keys;
+    std::vector<Json> values;
 
     const Json* find(std::string_view key) const; // nullptr when absent or not an object
 };
