@@ -2,6 +2,7 @@
 // typed markup shows as text, and a record reads back as it was written.
 #include "record/debrief.h"
 #include "record/json.h"
+#include "record/practice_notes.h"
 #include "record/record_files.h"
 #include "record_support.h"
 
@@ -135,4 +136,38 @@ TEST(RecordJson, DefaultFolderFollowsTheDataHome) {
     }
     saved_xdg ? setenv("XDG_DATA_HOME", xdg_before.c_str(), 1) : unsetenv("XDG_DATA_HOME");
     saved_home ? setenv("HOME", home_before.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
+    auto given = [](const char* kind, const char* name) {
+        record::Order o;
+        o.carried_out = true;
+        o.effect.kind = kind;
+        o.effect.name = name;
+        return o;
+    };
+    auto all_notes = [](const record::CaseRecord& r) {
+        std::string text;
+        for (const auto& n : record::practice_notes(r)) text += n + "\n";
+        return text;
+    };
+    record::CaseRecord child;
+    child.weight = 20.0;
+    child.orders = {given("shock", "defibrillation"), given("drug", "epinephrine")};
+    const std::string c = all_notes(child);
+    EXPECT_NE(c.find("about 40 J, then 80 J"), std::string::npos) << c;
+    EXPECT_NE(c.find("0.01 mg/kg"), std::string::npos) << c;
+    EXPECT_NE(c.find("about 0.20 mg"), std::string::npos) << c;
+
+    record::CaseRecord adult = child;
+    adult.weight = 70.0;
+    adult.orders.push_back(given("drug", "bretylium"));
+    const std::string a = all_notes(adult);
+    EXPECT_NE(a.find("1 mg IV or IO every 3 to 5 minutes"), std::string::npos) << a;
+    EXPECT_NE(a.find("amiodarone"), std::string::npos) << a;
+    EXPECT_EQ(a.find("For this patient"), std::string::npos) << a;
+
+    record::CaseRecord refused = adult;
+    for (auto& o : refused.orders) o.carried_out = false;
+    EXPECT_TRUE(record::practice_notes(refused).empty());
 }

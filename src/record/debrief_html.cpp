@@ -34,6 +34,12 @@ std::string number(double v) {
     return text;
 }
 
+std::string weight_text(double kg) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", kg);
+    return text;
+}
+
 std::string pressure_text(const Minute& m) {
     if (!m.systolic) return "none";
     return std::to_string(*m.systolic) + "/" + std::to_string(m.diastolic.value_or(0));
@@ -256,7 +262,7 @@ std::string debrief_html(const CaseRecord& r) {
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
        << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "
-       << number(std::round(r.weight * 10.0) / 10.0) << " kg";
+       << weight_text(r.weight) << " kg";
     for (const auto& p : r.problems) os << " &middot; " << html_escape(p);
     os << "</p>\n";
     os << "<section><h2>Outcome</h2><p class=\"outcome\">Ended: " << html_escape(r.ended);

@@ -3,6 +3,7 @@
 // used them must read what is done now.
 #include "record/practice_notes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -73,6 +74,24 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
                  " kg) that is about " + joules_text(2.0 * r.weight) + ", then " +
                  joules_text(4.0 * r.weight) + ".";
         notes.push_back(t);
+    }
+    bool epinephrine = false;
+    for (const Order& o : r.orders)
+        epinephrine = epinephrine || (o.carried_out && o.effect.name == "epinephrine");
+    const bool child = r.weight > 0.0 && r.weight < 40.0;
+    if (epinephrine && child) {
+        char mg[16];
+        std::snprintf(mg, sizeof mg, "%.2f", std::min(0.01 * r.weight, 1.0));
+        notes.push_back("Epinephrine in arrest for a child: 0.01 mg/kg IV or IO (0.1 mL/kg of "
+                        "the 0.1 mg/mL solution), at most 1 mg, every 3 to 5 minutes; for this "
+                        "patient about " +
+                        std::string(mg) + " mg.");
+    } else if (epinephrine) {
+        notes.emplace_back(
+            "Epinephrine in arrest for an adult: 1 mg IV or IO every 3 to 5 minutes; in "
+            "asystole or PEA as soon as possible, in VF or pulseless VT once shocks "
+            "have failed (after the second shock in the American sequence, the "
+            "third in the European one).");
     }
     if (tracheal_drug)
         notes.emplace_back("Drugs down the tracheal tube are a last resort today: intravenous or "

@@ -73,7 +73,7 @@ std::vector<IndexEntry> index_entries(const std::string& folder) {
     std::vector<Found> found;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
-        const fs::path p = item.path();
+        const fs::path& p = item.path();
         if (p.extension() != ".json" || p.filename().string().front() == '.') continue;
         const ReadResult read = record_from_json(read_text(p));
         if (read.error != ReadError::none) continue; // another program's file, or damaged
@@ -87,6 +87,7 @@ std::vector<IndexEntry> index_entries(const std::string& folder) {
     });
     if (found.size() > kIndexLimit) found.resize(kIndexLimit);
     std::vector<IndexEntry> entries;
+    entries.reserve(found.size());
     for (auto& f : found) entries.push_back(std::move(f.entry));
     return entries;
 }

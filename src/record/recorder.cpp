@@ -345,7 +345,8 @@ void record_order_line(const std::string& typed) {
         o.echo = trim(row.substr(kEchoColumn - 1));
     o.accepted = order.order_error == 0.0f;
     o.carried_out = o.accepted;
-    o.effect = o.accepted ? effect_of(order, ps.wt) : Effect{"none", "", {}, {}, "", {}};
+    o.effect = o.accepted ? effect_of(order, static_cast<double>(ps.wt))
+                          : Effect{"none", "", {}, {}, "", {}};
     r.orders.push_back(std::move(o));
     session.open_order = static_cast<int>(r.orders.size()) - 1;
     session.answer.clear();
