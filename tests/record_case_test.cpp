@@ -190,3 +190,23 @@ TEST(RecordCase, ACaseWithoutAManagementHasNoComparison) {
     play_recorded(keys, folder.str(), VANTREL_TEST_FIXTURES "/basic");
     EXPECT_FALSE(only_record(folder.path).good_management.has_value());
 }
+
+TEST(RecordCase, HowTheCaseEndedIsKept) {
+    struct Case {
+        std::string orders; // after the history
+        const char* ended;
+    };
+    std::string minutes;
+    for (int i = 0; i < 46; ++i) minutes += "{RET}";
+    const Case cases[] = {
+        {"quit{RET}", "quit"},
+        {minutes, "time's up"},
+        {"{RET}{ESC}{ESC}", "left"}, // ESC at the order prompt, then ESC leaves the program
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        play_recorded(std::string(kToMainMenu) + "n{RET}{RET}" + c.orders + "{RET}{RET}n{ESC}{ESC}",
+                      folder.str(), VANTREL_TEST_FIXTURES "/basic");
+        EXPECT_EQ(only_record(folder.path).ended, c.ended) << c.ended;
+    }
+}
