@@ -5,7 +5,6 @@
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 #include "record/record_switches.h"
-#include "record/replay.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -156,22 +155,16 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const std::string data = o.headless.data_dir.empty() ? default_data_dir() : o.headless.data_dir;
-    if (rec.replay) return record::replay_record_file(*rec.replay, data, std::cout, std::cerr);
-    if (o.mode == Options::Mode::headless) {
-        record::begin_run_records(rec, false, "headless");
-        const int status = run_headless(o.headless, std::cout);
-        record::end_run_records(std::cout, std::cerr, false);
-        return status;
-    }
+    if (rec.replay) return record::replay(*rec.replay, o.headless.data_dir, std::cout, std::cerr);
+    if (o.mode == Options::Mode::headless)
+        return record::with_records(rec, "headless",
+                                    [&] { return run_headless(o.headless, std::cout); });
     if (!o.headless.keys.empty() || !o.headless.screenshot.empty()) {
         std::cerr << "vantrel: --keys and --screenshot need --headless\n";
         return 2;
     }
     const bool window = o.mode == Options::Mode::window ||
                         (o.mode == Options::Mode::automatic && display_available());
-    record::begin_run_records(rec, true, window ? "window" : "terminal");
-    const int status = run_interactive(o);
-    record::end_run_records(std::cout, std::cerr, true);
-    return status;
+    return record::with_records(rec, window ? "window" : "terminal",
+                                [&] { return run_interactive(o); });
 }

@@ -124,3 +124,12 @@ TEST(RecordReplay, ARecordOfACaseFileThatHasSinceChangedIsRefused) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("has changed"), std::string::npos) << run.err;
 }
+
+TEST(RecordReplay, TheRecordSwitchesAreCheckedBeforeAnythingRuns) {
+    for (const char* args : {"--headless --record", "--headless --replay", "--replay ''",
+                             "--headless --record /tmp --no-record"}) {
+        const ProgramRun run = run_program_with(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+    }
+}

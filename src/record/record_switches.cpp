@@ -1,12 +1,15 @@
 #include "record/record_switches.h"
 
+#include "flow/headless_run.h"
 #include "record/debrief.h"
 #include "record/good_management.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 #include "record/recorder.h"
+#include "record/replay.h"
 
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 namespace vantrel::record {
@@ -97,6 +100,20 @@ void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
         err << "vantrel: " << keeping.failures.size()
             << (keeping.failures.size() == 1 ? " case record" : " case records")
             << " could not be kept: " << keeping.failures.front() << "\n";
+}
+
+int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run) {
+    const bool desktop = front_end != "headless";
+    begin_run_records(s, desktop, front_end);
+    const int status = run();
+    end_run_records(std::cout, std::cerr, desktop);
+    return status;
+}
+
+int replay(const std::string& record_file, const std::string& data_dir, std::ostream& out,
+           std::ostream& err) {
+    return replay_record_file(record_file, data_dir.empty() ? default_data_dir() : data_dir, out,
+                              err);
 }
 
 } // namespace vantrel::record

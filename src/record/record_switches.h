@@ -26,6 +26,14 @@ bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err);
 // headless runs only with --record DIR.
 void begin_run_records(const Switches& s, bool desktop, std::string front_end);
 
+// The run between begin_run_records and end_run_records (desktop unless `front_end` is
+// "headless"); returns the run's status unchanged, on standard output and error.
+int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run);
+
+// --replay: the record checked against the data folder (empty: the shipped one); the exit status.
+int replay(const std::string& record_file, const std::string& data_dir, std::ostream& out,
+           std::ostream& err);
+
 // Where finished records go instead of the folder (the browser page); the folder is not used.
 using Handoff =
     std::function<void(const CaseRecord&, const std::string& json, const std::string& html)>;
