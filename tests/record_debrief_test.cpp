@@ -167,6 +167,13 @@ TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
     EXPECT_NE(a.find("amiodarone"), std::string::npos) << a;
     EXPECT_EQ(a.find("For this patient"), std::string::npos) << a;
 
+    record::CaseRecord teenager = adult;
+    teenager.series = "PEDI";
+    teenager.weight = 56.0;
+    const std::string t = all_notes(teenager);
+    EXPECT_NE(t.find("about 0.56 mg"), std::string::npos) << t;
+    EXPECT_NE(t.find("about 112 J, then 224 J"), std::string::npos) << t;
+
     record::CaseRecord refused = adult;
     for (auto& o : refused.orders) o.carried_out = false;
     EXPECT_TRUE(record::practice_notes(refused).empty());

@@ -46,6 +46,8 @@ std::string joules_text(double j) {
 
 std::vector<std::string> practice_notes(const CaseRecord& r) {
     std::vector<std::string> notes;
+    // Children's doses go by weight: every paediatric case, and any patient under 40 kg.
+    const bool child = r.weight > 0.0 && (r.series == "PEDI" || r.weight < 40.0);
     bool shocked = false, tracheal_drug = false;
     for (const Order& o : r.orders) {
         if (!o.carried_out) continue;
@@ -69,7 +71,7 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
                         "Today's biphasic defibrillators use the maker's dose for adults "
                         "(usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up to 10 J/kg "
                         "or the adult dose.";
-        if (r.weight > 0.0 && r.weight < 40.0)
+        if (child)
             t += " For this patient (" + std::to_string(static_cast<int>(std::round(r.weight))) +
                  " kg) that is about " + joules_text(2.0 * r.weight) + ", then " +
                  joules_text(4.0 * r.weight) + ".";
@@ -78,7 +80,6 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
     bool epinephrine = false;
     for (const Order& o : r.orders)
         epinephrine = epinephrine || (o.carried_out && o.effect.name == "epinephrine");
-    const bool child = r.weight > 0.0 && r.weight < 40.0;
     if (epinephrine && child) {
         char mg[16];
         std::snprintf(mg, sizeof mg, "%.2f", std::min(0.01 * r.weight, 1.0));
