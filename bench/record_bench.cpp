@@ -1,6 +1,6 @@
 // The case record's costs: a whole case with its record kept (the good management's run, the JSON
 // and the debrief made), the debrief page alone, the JSON written and read back, a record kept in
-// a folder of 200 earlier ones (the index is made anew from all of them), and a replay.
+// a folder of 200 or 2000 earlier ones (the index is made anew from all of them), and a replay.
 #include "flow/headless_run.h"
 #include "platform/frontend.h"
 #include "record/debrief.h"
@@ -74,14 +74,14 @@ void BM_RecordJsonRoundTrip(benchmark::State& state) {
     }
 }
 
-void BM_KeepRecordBeside200(benchmark::State& state) {
+void BM_KeepRecordBeside(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / "vantrel-record-bench";
     fs::remove_all(folder);
     record::CaseRecord r = a_record();
     record::KeptFiles kept;
     std::string error;
-    for (int i = 0; i < 200; ++i) record::keep_record(folder.string(), r, kept, error);
+    for (int i = 0; i < state.range(0); ++i) record::keep_record(folder.string(), r, kept, error);
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(kept.json);
@@ -108,6 +108,6 @@ BENCHMARK(BM_CaseWithoutRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseWithRecordKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DebriefPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordJsonRoundTrip)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeepRecordBeside200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepRecordBeside)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

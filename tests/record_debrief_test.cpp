@@ -178,3 +178,25 @@ TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
     for (auto& o : refused.orders) o.carried_out = false;
     EXPECT_TRUE(record::practice_notes(refused).empty());
 }
+
+TEST(RecordDebrief, TheIndexFollowsTheFolderWhateverItsCacheSays) {
+    TempFolder folder;
+    const std::string quit = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+    auto rows = [&] {
+        const std::string index = read_file(folder.path / "index.html");
+        int n = 0;
+        for (auto at = index.find("<tr><td>"); at != std::string::npos;
+             at = index.find("<tr><td>", at + 1))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 10 + i);
+    EXPECT_EQ(rows(), 3);
+    fs::remove(records_in(folder.path).front()); // a record the user deleted leaves the index
+    write_file(folder.path / ".index-cache", "{\"records\":[{\"json\":"); // a damaged cache
+    play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 20);
+    EXPECT_EQ(rows(), 3);
+    write_file(folder.path / "other.json", "not a record"); // never listed
+    play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 21);
+    EXPECT_EQ(rows(), 4);
+}

@@ -12,7 +12,7 @@ namespace {
 // EASY.A with a shock, an IV, a question answered, results, and a transfer.
 const std::string kCaseKeys =
     std::string(kToMainMenu) +
-    "n{RET}{RET}defib{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
+    "n{RET}{RET}defib 200{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
     "epi 1 mg{RET}chemistry{RET}{RET}"
     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";

@@ -58,7 +58,8 @@ inline std::vector<std::string> files_in(const fs::path& folder) {
 inline std::vector<fs::path> records_in(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& name : files_in(folder))
-        if (fs::path(name).extension() == ".json") found.push_back(folder / name);
+        if (fs::path(name).extension() == ".json" && name.front() != '.')
+            found.push_back(folder / name);
     return found;
 }
 

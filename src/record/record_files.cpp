@@ -2,6 +2,7 @@
 
 #include "platform/frontend.h"
 #include "record/debrief.h"
+#include "record/json.h"
 #include "record/record_json.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -64,26 +66,76 @@ std::string read_text(const fs::path& path) {
     return buf.str();
 }
 
+// What the index needs of one record, kept in a hidden cache beside the records so that keeping
+// a case reads only the records that are new or changed since, not every record in the folder.
+struct Found {
+    std::string json;      // the record's file name
+    long long written = 0; // its modification time; orders the cases started in one second
+    IndexEntry entry;
+};
+
+constexpr const char* kCacheName = ".index-cache";
+
+std::map<std::string, Found> read_cache(const fs::path& folder) {
+    std::map<std::string, Found> cached;
+    const std::optional<Json> j = parse_json(read_text(folder / kCacheName));
+    const Json* list = j ? j->find("records") : nullptr;
+    if (list == nullptr || list->type != Json::Type::array) return cached;
+    for (const Json& item : list->array) {
+        auto text = [&item](const char* key) {
+            const Json* v = item.find(key);
+            return v != nullptr && v->type == Json::Type::string ? v->string : std::string();
+        };
+        Found f;
+        f.json = text("json");
+        f.written = std::atoll(text("written").c_str());
+        f.entry = {text("started"), text("case_file"), text("ended"),
+                   text("outcome"), text("debrief"),   text("figures")};
+        if (!f.json.empty()) cached[f.json] = std::move(f);
+    }
+    return cached;
+}
+
+void write_cache(const fs::path& folder, const std::vector<Found>& found) {
+    std::string out = "{\"records\":[";
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const Found& f = found[i];
+        const IndexEntry& e = f.entry;
+        out += std::string(i ? ",\n" : "\n") + "{\"json\":" + json_quote(f.json) +
+               ",\"written\":" + json_quote(std::to_string(f.written)) +
+               ",\"started\":" + json_quote(e.started) +
+               ",\"case_file\":" + json_quote(e.case_file) + ",\"ended\":" + json_quote(e.ended) +
+               ",\"outcome\":" + json_quote(e.outcome) + ",\"debrief\":" + json_quote(e.debrief) +
+               ",\"figures\":" + json_quote(e.figures) + "}";
+    }
+    std::string error; // the cache only saves time: a failure to write it costs nothing else
+    write_file_atomically((folder / kCacheName).string(), out + "]}\n", error);
+}
+
 std::vector<IndexEntry> index_entries(const std::string& folder) {
-    struct Found {
-        std::string started;
-        fs::file_time_type written; // orders the cases started within the same second
-        IndexEntry entry;
-    };
+    std::map<std::string, Found> cached = read_cache(folder);
     std::vector<Found> found;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         const fs::path& p = item.path();
-        if (p.extension() != ".json" || p.filename().string().front() == '.') continue;
+        const std::string name = p.filename().string();
+        if (p.extension() != ".json" || name.front() == '.') continue;
+        const long long written = fs::last_write_time(p, ec).time_since_epoch().count();
+        const auto hit = cached.find(name);
+        if (hit != cached.end() && hit->second.written == written) {
+            found.push_back(std::move(hit->second));
+            continue;
+        }
         const ReadResult read = record_from_json(read_text(p));
         if (read.error != ReadError::none) continue; // another program's file, or damaged
         fs::path html = p;
         html.replace_extension(".html");
-        found.push_back({read.record.started, fs::last_write_time(p, ec),
-                         index_entry_of(read.record, html.filename().string())});
+        found.push_back({name, written, index_entry_of(read.record, html.filename().string())});
     }
+    write_cache(folder, found);
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        return a.started != b.started ? a.started > b.started : a.written > b.written;
+        return a.entry.started != b.entry.started ? a.entry.started > b.entry.started
+                                                  : a.written > b.written;
     });
     if (found.size() > kIndexLimit) found.resize(kIndexLimit);
     std::vector<IndexEntry> entries;
