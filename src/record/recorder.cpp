@@ -102,19 +102,34 @@ void capture_messages() {
     for (int row = message_row_1; row <= message_row_3; ++row) add_shown(message_text(row));
 }
 
-// Numbers and letters typed at an order's questions, one answer per RETURN or per Y/N key.
+// The question on the prompt row while the program waits ("JOULES: ", "TYPE Y or N: "), or
+// empty when the row holds none (a continue prompt, the order prompt).
+std::string question_on_screen() {
+    if (!monitor_on_screen()) return "";
+    const std::string q = message_text(prompt_row);
+    if (q.rfind("Press the RETURN", 0) == 0 || q.rfind("ORDERS:", 0) == 0) return "";
+    return q;
+}
+
+// Numbers and letters typed at an order's questions: a number ends with its RETURN, a Y or N
+// answers at once. Keys typed while no question is asked are not answers.
 void note_answer(int code) {
     if (session.open_order < 0) return;
     auto& answers = session.open->orders[static_cast<std::size_t>(session.open_order)].answers;
+    const std::string question = question_on_screen();
+    if (question.find("Y or N") != std::string::npos) {
+        if (code == 'Y' || code == 'y' || code == 'N' || code == 'n')
+            answers.emplace_back(1, static_cast<char>(code & ~0x20));
+        return;
+    }
+    if (question.empty()) return;
     if (code == kReturn) {
-        if (!session.answer.empty()) answers.push_back(session.answer);
+        answers.push_back(session.answer.empty() ? "0" : session.answer);
         session.answer.clear();
     } else if (code == kBackspace || code == kDelete) {
         if (!session.answer.empty()) session.answer.pop_back();
-    } else if ((code >= '0' && code <= '9') || code == '.') {
+    } else if (((code >= '0' && code <= '9') || code == '.') && session.answer.size() < 8) {
         session.answer += static_cast<char>(code);
-    } else if (code == 'Y' || code == 'y' || code == 'N' || code == 'n') {
-        answers.emplace_back(1, static_cast<char>(code & ~0x20));
     }
 }
 
