@@ -210,3 +210,22 @@ TEST(RecordCase, HowTheCaseEndedIsKept) {
         EXPECT_EQ(only_record(folder.path).ended, c.ended) << c.ended;
     }
 }
+
+TEST(RecordCase, AnswersAreWhatWasTypedAtTheQuestions) {
+    TempFolder folder;
+    // An infusion rate with a stray letter, a dose the nurse questions and a withdrawal.
+    const std::string keys = std::string(kToMainMenu) +
+                             "n{RET}{RET}iv{RET}{RET}dopamine{RET}1x5{RET}epi 0.1 mg{RET}n"
+                             "quit{RET}{RET}{RET}n{ESC}{ESC}";
+    play_recorded(keys, folder.str(), VANTREL_SOURCE_DATA, 3);
+    const record::CaseRecord r = only_record(folder.path);
+    ASSERT_EQ(r.orders.size(), 4u);
+    EXPECT_EQ(r.orders[1].text, "dopamine");
+    EXPECT_EQ(r.orders[1].answers, (std::vector<std::string>{"15"}));
+    EXPECT_EQ(r.orders[1].effect.kind, "infusion");
+    EXPECT_EQ(r.orders[2].text, "epi 0.1 mg");
+    EXPECT_EQ(r.orders[2].answers, (std::vector<std::string>{"N"}));
+    EXPECT_FALSE(r.orders[2].carried_out);
+    EXPECT_EQ(r.orders[2].effect.kind, "none");
+    EXPECT_EQ(r.orders[3].text, "quit");
+}
