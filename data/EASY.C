@@ -46,7 +46,7 @@ Shock again at once with full energy (DEFIB 360).
 "EPI 1 MG every 3-5 minutes; when shocks fail, also"
 "LIDOCAINE 100 MG IV (amiodarone today; none here),"
 then shock again: it lowers the irritability.
-Ventilate well (order HYPERVENTILATE) and draw the
-gases: BICARB 1 AMP only if they show HCO3 under 15.
+"Ventilate well (order HYPERVENTILATE), draw gases:"
+BICARB 1 AMP only if they show HCO3 of 15 or less.
 "Here, as in older protocols, a LIDOCAINE DRIP of"
 2 mg/min holds the rhythm.  Then transfer to the ICU.

@@ -1,5 +1,8 @@
-# Good management of EASY.I, in the order language.
+# Good management of EASY.I, in the order language: a sedated, synchronized cardioversion
+# (the atria fibrillate again at once), then digoxin for the rate and a little saline.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : morphine 2 mg
+once : cardiovert 100
 once : digoxin 0.5 mg
 once : saline = 200
 once cy>8 hr>115 : digoxin 0.25 mg
