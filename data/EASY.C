@@ -49,4 +49,4 @@ then shock again: it lowers the irritability.
 "Ventilate well (order HYPERVENTILATE), draw gases:"
 BICARB 1 AMP only if they show HCO3 of 15 or less.
 "Here, as in older protocols, a LIDOCAINE DRIP of"
-2 mg/min holds the rhythm.  Then transfer to the ICU.
+2 mg/min holds it; ATROPINE 1 MG for a slow pulse.

@@ -1,6 +1,8 @@
 # Good management of EASY.D, in the order language: shock first, then the glucose strip and
 # dextrose; epinephrine while V-fib persists.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 once ry<3 : defib 200
 once : dextrostix
 once sgl<60 : dextrose 1 amp

@@ -1,6 +1,8 @@
 # Good management of EASY.E, in the order language: shock, an IV, saline fast until the
 # systolic is near 90 and then slower; epinephrine only while there is no pulse.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 once ry<3 : defib 200
 once : iv
 every 1 ry<3 : defib 360

@@ -1,6 +1,8 @@
 # Good management of EASY.F, in the order language: the pulseless block is an arrest: an IV,
 # epinephrine every 3 minutes and atropine to 3 mg; a drip if the slow rhythm holds.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 once : iv
 every 3 bp<30 iv=1 : epi 1 mg
 once ry>6 hr<50 iv=1 : atropine 1 mg

@@ -1,6 +1,8 @@
 # Good management of EASY.G, in the order language: an IV and lidocaine, sedation, then a
 # synchronized cardioversion at 100; a shock at once if the pulse is lost; lidocaine drip.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 once : iv
 once iv=1 : lidocaine 100 mg
 once iv=1 lidocaine_given=1 : morphine 2 mg

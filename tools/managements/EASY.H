@@ -2,6 +2,8 @@
 # an IV and naloxone, repeated while he stays unresponsive; the tube; lidocaine if V-tach
 # returns.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 every 1 ry<3 : defib 200
 once : iv
 once iv=1 : naloxone 2 mg

@@ -1,6 +1,8 @@
 # Good management of EASY.M, in the order language: the pulseless 2:1 block is an arrest
 # (epinephrine, atropine to 3 mg); V-fib is shocked at once, then lidocaine and its drip.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : chemistry
 once ry<3 : defib 200
 once ry<3 : lidocaine 100 mg
 every 1 ry<3 : defib 360
