@@ -46,7 +46,7 @@ What are your orders?
 This room has LIDOCAINE 100 MG IV (today amiodarone
 "or procainamide); alone it rarely stops V-tach, but"
 here it helps the shock work.  Sedate him first
-"(here MORPHINE 2 MG IV; in life a short sedative),"
+"(MORPHINE 2 MG here; in life a short-acting sedative),"
 "then a synchronized CARDIOVERT 100.  If he worsens,"
 cardiovert at once; no pulse: DEFIB 200.  Then a
 LIDOCAINE DRIP 2 mg/min; transfer to the CCU.
