@@ -13,4 +13,4 @@ once bic<16 : bicarb 1 amp
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once ry>4 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once ry>4 hr<50 bp<100 : atropine 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -11,4 +11,4 @@ every 3 ry<3 iv=1 : epi 1 mg
 once iv=1 ry>4 bp>95 iv_rate>40 : saline = 300
 once iv=1 ry>4 bp<85 iv_rate<40 cy>10 : saline = 3000
 once iv=1 ry>4 bp>100 iv_rate>20 cy>10 : saline = 200
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -5,9 +5,7 @@ once : abg
 once : chemistry
 once : iv
 every 3 bp<30 iv=1 : epi 1 mg
-once ry>6 hr<50 iv=1 : atropine 1 mg
-once ry>6 hr<50 iv=1 cy>2 : atropine 1 mg
-once ry>6 hr<50 iv=1 cy>4 : atropine 1 mg
+every 2 ry>6 hr<50 iv=1 atropine_doses<3 : atropine 1 mg
 once ry>6 hr<50 iv=1 cy>6 : epi drip = 0.05
 every 1 ry<3 : defib 200
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

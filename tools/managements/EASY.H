@@ -8,6 +8,6 @@ every 1 ry<3 : defib 200
 once : iv
 once iv=1 : naloxone 2 mg
 once : intubate
-every 4 iv=1 cy>3 cy<20 : naloxone 2 mg
+every 3 iv=1 alert<4 : naloxone 2 mg
 once ry<3 iv=1 cy>3 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -5,4 +5,4 @@ every 1 ry<3 : defib 200
 every 3 ry<3 cy>2 : epi 1 mg
 once ry<3 cy>2 : lidocaine 100 mg
 once ry>4 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -3,4 +3,4 @@
 once : iv
 every 1 ry>6 bp<30 : defib 200
 every 1 ry<3 : defib 200
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -5,4 +5,4 @@ once : iv
 once : intubate
 every 3 ry<3 iv=1 : epi 1 mg
 once ry<3 iv=1 cy>3 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -4,4 +4,4 @@
 once : verapamil 5 mg
 once cy>8 hr>115 : verapamil 5 mg
 every 1 ry<3 : defib 200
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

@@ -5,4 +5,4 @@ once : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 every 1 ry<3 bp<2 : defib 200
 every 3 ry<3 bp<2 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer
