@@ -43,7 +43,7 @@ What are your orders?
 Atrial fibrillation with a rapid ventricular rate
 (near 170): the fast rate itself lowers the pressure.
 A pressure near 70 makes her unstable: sedate her
-"and CARDIOVERT 100, synchronized.  Here, as often in"
+"and CARDIOVERT 200, synchronized.  Here, as often in"
 "life, the atria fibrillate again at once."
 "Slow the ventricles: DIGOXIN 0.5 MG IV, 0.25 mg more"
 if still fast (in life it takes hours; amiodarone

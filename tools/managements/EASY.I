@@ -4,7 +4,7 @@
 once : abg
 once : chemistry
 once : morphine 2 mg
-once : cardiovert 100
+once : cardiovert 200
 once : digoxin 0.5 mg
 once : saline = 500
 once cy>8 hr>115 : digoxin 0.25 mg
