@@ -40,13 +40,13 @@ What are your orders?
 40
 0
 0.1
-"Shock from blood loss, not from a failing heart:"
-"a bleeding ulcer, with V-fib when the pressure fell."
-"DEFIB 200 first, then start an IV at once."
+"Shock from blood loss (a bleeding ulcer), not from"
+a failing heart; V-fib came when the pressure fell.
+"DEFIB 200 first, then an IV; call the surgeon now."
 The empty circulation is the real problem: in life
 give blood (O-negative until it is matched); here
 only SALINE: run it fast (OPEN IV) until the
 "systolic is near 90, then slow it down.  Liters of"
 saline dilute the blood and feed the bleeding.
-Epinephrine cannot replace volume; no MAST (an
-obsolete garment).  Transfer for surgery at once.
+No MAST (obsolete); epinephrine cannot replace volume.
+V-fib again: LIDOCAINE 100 MG and a 2 mg/min drip.
