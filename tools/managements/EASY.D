@@ -7,7 +7,7 @@ once ry<3 : defib 200
 once : dextrostix
 once sgl<60 : dextrose 1 amp
 every 1 ry<3 : defib 360
-every 3 ry<3 cy>2 : epi 1 mg
+every 3 ry<3 bp<30 cy>2 : epi 1 mg
 once cy>8 : dextrostix
 once cy>9 sgl<60 : dextrose 1 amp
 every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

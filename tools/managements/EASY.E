@@ -9,7 +9,7 @@ once : iv
 once ry<3 shocks>1 iv=1 lidocaine_given=0 : lidocaine 100 mg
 every 1 ry<3 : defib 360
 once iv=1 : open iv
-every 3 ry<3 iv=1 : epi 1 mg
+every 3 ry<3 bp<30 iv=1 : epi 1 mg
 once ry>4 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once iv=1 ry>4 bp>95 iv_rate>40 : saline = 300
 once iv=1 ry>4 bp<85 iv_rate<40 cy>10 : saline = 3000

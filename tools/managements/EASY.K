@@ -7,7 +7,7 @@ once ry<3 : defib 200
 every 1 ry<3 cy<2 : defib 360
 once ry<3 cy>1 : lidocaine 100 mg
 every 1 ry<3 : defib 360
-every 3 ry<3 cy>1 : epi 1 mg
+every 3 ry<3 bp<30 cy>1 : epi 1 mg
 once ry>4 bp<90 dopamine_rate=0 : dopamine = 10
 once ry>4 bp<90 dopamine_rate>0 : dobutamine = 10
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
