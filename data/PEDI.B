@@ -46,7 +46,7 @@ raising the potassium; the wide V-tach is its sign.
 at once protects the heart; then PEDIATRIC BICARB
 14 MEQ (1 mEq/kg) and a GLUCOSE-INSULIN drip move
 potassium into the cells.  Check the CHEMISTRY.
-"If the pressure stays low, CARDIOVERT 14 (1 J/kg),"
-then 28 (2 J/kg); she is awake: sedate her first.
+V-tach with a weak pulse is unstable: CARDIOVERT 14
+"(1 J/kg), then 28 (2 J/kg); she is awake: sedate first."
 "Here an NG TUBE stops the absorption (in life,"
 whole-bowel irrigation); then dialysis in the ICU.

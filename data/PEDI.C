@@ -45,7 +45,7 @@ moment of the heartbeat sets off V-fib.
 The heart itself is healthy: DEFIB at once at
 "2 J/kg (DEFIB 80), then 4 J/kg (160) if needed."
 Dose shocks by weight: this program counts more
-than 8 J/kg (above 320 here) as harm to the heart.
+than 8 J/kg (about 320 here) as harm to the heart.
 Start an IV: EPI 0.4 MG IV (0.01 mg/kg) every 3-5
 minutes if shocks fail; LIDOCAINE 40 MG (1 mg/kg)
 "if V-fib persists or recurs, then a 1 mg/min drip."

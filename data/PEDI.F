@@ -43,9 +43,9 @@ What are your orders?
 "Neonatal hypocalcemia (cow's milk, high phosphate):"
 "seizures, then V-fib.  The long QT was the clue."
 "DEFIB at once at 2 J/kg (DEFIB 10), then 4 J/kg (20)."
-Shocks fail again and again while the calcium is
-low: give CALCIUM 1 CC IV slowly (calcium chloride
-"10%, 20 mg/kg), then shock again."
+While the calcium is this low shocks keep failing:
+"give CALCIUM 1 CC IV (calcium chloride 10%, 20"
+"mg/kg) straight after the first, then shock again."
 EPI 0.05 MG IV (0.01 mg/kg) every 3 to 5 minutes
 if there is still no pulse.
 CHEMISTRY shows the calcium: repeat it only if low.

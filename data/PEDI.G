@@ -40,7 +40,7 @@ What are your orders?
 14
 0.05
 0.1
-Drowning: V-fib from hypoxia and acidosis; a chill.
+Drowning: V-fib from hypoxia and acidosis; mild chill.
 Ventilate well via the tube (order HYPERVENTILATE):
 oxygen is what he lacks most.
 "DEFIB at once at 2 J/kg (DEFIB 60), then 4 J/kg (120)."

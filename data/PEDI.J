@@ -45,8 +45,8 @@ and deep acidotic breathing.
 "In life, when veins fail, an intraosseous needle"
 comes first; this room has none.  Here the tube is
 "the drug route: INTUBATE, ventilate well (order"
-"HYPERVENTILATE), EPI 0.9 MG ET (0.1 mg/kg by tube;"
-"answer Y to the nurse), repeated every 3-5 minutes."
+"HYPERVENTILATE); if the pressure falls, EPI 0.9 MG"
+ET (by tube 0.1 mg/kg; answer Y to the nurse).
 "Keep trying the IV (order IV), then SALINE 700 cc/hr"
 (20 cc/kg in 15 minutes); BICARB by the gases.
 Transfer to the pediatric ICU.
