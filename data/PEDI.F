@@ -5,7 +5,7 @@ A clinic ECG yesterday for the jitters showed a long
 QT interval; the blood tests are not back yet.
 In the car she went blue and stopped moving; her
 father breathed for her until they arrived.
-"Weight 4.4 kg at birth, 4.7 kg last week."
+Weight 4.7 kg last week; 4.4 kg at birth.
 She is limp and mottled.  No pulse is felt.
 A nurse has started C.P.R. and is bagging her.
 A scalp-vein IV was started as she came in.

@@ -6,7 +6,7 @@ ventilated her by mask; they did not try an IV.
 She was born at 37 weeks and went home on day two.
 "She has fed well, but her mother noticed short"
 pauses in her breathing during sleep last week.
-Birth weight 3.2 kg; about 3.7 kg now.
+About 3.7 kg now; birth weight 3.2 kg.
 "She is limp, gray and cold at the hands and feet."
 C.P.R. is in progress.
 The monitor shows a flat line.
