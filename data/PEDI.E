@@ -40,13 +40,13 @@ What are your orders?
 12
 0
 0.1
-Methadone poisoning and hypothermia (about 89 F).
-The drug is still being absorbed from the stomach.
+Methadone poisoning and hypothermia (about 89 F);
+the drug is still being absorbed from the stomach.
 INTUBATE and ventilate well (order HYPERVENTILATE).
-NALOXONE 1.2 MG (0.1 mg/kg) IV or ET; it wears off
-"before methadone does, so repeat it."
+NALOXONE 1.2 MG (0.1 mg/kg) IV or ET; repeat it when
+breathing fades (it wears off before methadone).
 Here an NG TUBE stops further absorption.
-Check the TEMP and start WARMING at once: below
-about 90 F the heart answers drugs and shocks poorly.
+TEMP and WARMING at once: below about 90 F the heart
+answers drugs and shocks poorly.  V-fib: DEFIB 24.
 "EPI 0.12 MG IV (0.01 mg/kg) or 1.2 MG ET (0.1 mg/kg),"
 at longer intervals while he is cold.  Then the ICU.
