@@ -47,6 +47,6 @@ comes first; this room has none.  Here the tube is
 "the drug route: INTUBATE, ventilate well (order"
 "HYPERVENTILATE); if the pressure falls, EPI 0.9 MG"
 ET (by tube 0.1 mg/kg; answer Y to the nurse).
-"Keep trying the IV (order IV), then SALINE 700 cc/hr"
-(20 cc/kg in 15 minutes); BICARB by the gases.
+Keep trying the IV (order IV); then SALINE 700 cc/hr
+(a 20 cc/kg bolus in 15 min); BICARB by the gases.
 Transfer to the pediatric ICU.

@@ -3,6 +3,7 @@
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 28
 every 1 ry=1 : defib 56
+once : abg
 once : calcium 2.8 cc
 once : ng tube
 once : pediatric bicarb 14 meq

@@ -3,6 +3,7 @@
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : defib 110
 every 1 ry<3 : defib 220
+once : abg
 once : iv
 every 3 bp<30 iv=1 cy>1 : epi 0.5 mg
 once iv=1 lidocaine_given=0 : lidocaine 55 mg

@@ -2,6 +2,7 @@
 # second calcium only if the chemistry shows it low.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : defib 10
+once : abg
 once : calcium 1 cc
 every 1 ry<3 : defib 20
 once : lytes

@@ -2,6 +2,8 @@
 # rather than fluid for the weak heart.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : defib 40
+once : abg
+once : lytes
 once ry<3 : lidocaine 20 mg
 every 1 ry<3 : defib 80
 once lidocaine_given=1 : lidocaine drip = 1
