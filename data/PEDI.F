@@ -40,7 +40,7 @@ What are your orders?
 8
 0
 0
-"Neonatal hypocalcemia (cow's milk, high phosphate):"
+"Infant hypocalcemia (cow's milk, high phosphate):"
 "seizures, then V-fib.  The long QT was the clue."
 "DEFIB at once at 2 J/kg (DEFIB 10), then 4 J/kg (20)."
 While the calcium is this low shocks keep failing:
@@ -49,4 +49,4 @@ While the calcium is this low shocks keep failing:
 EPI 0.05 MG IV (0.01 mg/kg) every 3 to 5 minutes
 if there is still no pulse.
 CHEMISTRY shows the calcium: repeat it only if low.
-Transfer to the neonatal ICU.
+Transfer to the pediatric ICU.

@@ -44,8 +44,8 @@ Drowning: V-fib from hypoxia and acidosis; mild chill.
 Ventilate well via the tube (order HYPERVENTILATE):
 oxygen is what he lacks most.
 "DEFIB at once at 2 J/kg (DEFIB 60), then 4 J/kg (120)."
-"Start an IV: EPI 0.3 MG IV (0.01 mg/kg), or 3 MG by"
-"tube (0.1 mg/kg), every 3-5 minutes if shocks fail."
+"Start an IV: EPI 0.3 MG IV (0.01 mg/kg), or 2.5 MG by"
+"tube (0.1 mg/kg; 2.5 at most), repeated if shocks fail."
 The ABG shows the acidosis: PEDIATRIC BICARB 30 MEQ
 (1 mEq/kg) only while it stays severe.
 LIDOCAINE 30 MG (1 mg/kg) and a drip if V-fib recurs.

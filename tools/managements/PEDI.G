@@ -8,7 +8,7 @@ every 1 ry<3 : defib 120
 once : abg
 once : iv
 every 3 bp<30 iv=1 cy>1 : epi 0.3 mg
-every 3 bp<30 iv!=1 cy>1 : epi 3 mg et
+every 3 bp<30 iv!=1 cy>1 : epi 2.5 mg et
 once iv=1 bic<15 : pediatric bicarb 30 meq
 once cy>9 : abg
 once iv=1 bic<15 since_bicarb>8 : pediatric bicarb 30 meq
