@@ -1,5 +1,5 @@
 # Good management of PEDI.B: calcium at once, the potassium moved into the cells and kept from
-# being absorbed, synchronized shocks of 1 then 2 J/kg while the pressure stays low.
+# being absorbed, synchronized shocks of 1 then 2 J/kg for the unstable V-tach.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 28
 every 1 ry=1 : defib 56
