@@ -1,9 +1,14 @@
-# Good management of DIFF.M, in the order language.
+# Good management of DIFF.M: lidocaine for the V-tach, NG tube and glucose-insulin for the
+# rising potassium, epinephrine and atropine for the pulseless block, an epinephrine drip if still slow.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : lidocaine 100 mg
+once ry=2 : lidocaine 100 mg
+every 1 ry=1 : defib 360
+every 4 bp<30 ry!=2 : epi 1 mg
+once ry>6 : atropine 1 mg
+once ry>6 cy>4 : atropine 1 mg
 once lidocaine_given=1 : lidocaine drip = 2
-every 1 ry<3 cy>1 : cardiovert 50
-every 2 ry>6 tatr<0.02 : atropine 1 mg
-once ry>6 tatr>0.01 : isuprel = 0.02
+once : ng tube
+once : glucose-insulin
 once : lytes
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+once ry>5 hr<50 bp<80 cy>6 : epi drip = 0.1
+every 1 cy>19 ry>4 bp>90 : transfer
