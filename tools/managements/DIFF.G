@@ -1,12 +1,15 @@
-# Good management of DIFF.G, in the order language.
+# Good management of DIFF.G: epinephrine (and, as the model needs, atropine) for asystole,
+# potassium from the start, shocks and lidocaine for V-fib; no bicarbonate.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+every 1 ry<3 : defib 360
+every 4 bp<30 : epi 1 mg
+once : kcl = 40, 400
+once ry=3 : atropine 1 mg
+once ry=3 cy>3 : atropine 1 mg
+once ry=3 cy>6 : atropine 1 mg
 once : hyperventilate
-once : lytes
-every 3 ry=3 : epi 1 mg
-every 2 ry=3 tatr<0.025 : atropine 1 mg
 once ry<3 : lidocaine 100 mg
-every 1 ry<3 : defib 200
-once ry>4 : kcl = 40, 400
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 epic<2 k>3 : transfer
+once : lytes
+every 1 cy>19 ry>4 bp>90 k>3 : transfer
