@@ -41,12 +41,12 @@ What are your orders?
 0
 0.1
 Severe hypokalemia (potassium near 1.3) from
-"vomiting, laxatives and diuretics, with alkalosis."
-"The irritable heart throws PVC's, then V-tach and"
-V-fib.  No IV for many minutes (in life: go
-intraosseous).  Keep ordering the IV.  Do not
-intubate her while awake just to give a drug.
+"vomiting, laxatives and diuretics, with alkalosis:"
+"an irritable heart (PVC's, then V-tach, V-fib).  No"
+IV for many minutes (in life: go intraosseous); do
+not intubate her while awake just for a drug route.
 "V-fib: DEFIB 200 (an adult energy), INTUBATE, then"
 EPI 2 MG ET and LIDOCAINE 100 MG ET (2.5 x IV dose).
 "IV in: KCL 40 mEq/liter at 500 cc/hour, a LIDOCAINE"
-DRIP; no bicarbonate.  Transfer when the K+ rises.
+"DRIP, ATROPINE 1 MG if slow with a low pressure."
+No bicarbonate.  Transfer when the K+ rises.

@@ -46,7 +46,7 @@ calcium makes the heart irritable and blocks it.
 Unstable V-tach: CARDIOVERT 100 now (she is drowsy;
 sedate first if she can feel it); DEFIB 360 for
 V-fib.  LIDOCAINE 75 MG IV and a drip at 2 mg/min.
-SALINE 250 cc/hour replaces the lost fluid and
+SALINE 1000 cc/hour replaces the lost fluid and
 helps the kidneys pass calcium; in life calcitonin
 and a bisphosphonate follow.  NEVER give calcium.
 Avoid digoxin.  Check CHEMISTRY; transfer to ICU.

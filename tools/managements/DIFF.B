@@ -2,6 +2,8 @@
 # while he is cold.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
+once : abg
+once : lytes
 once : temp
 once : warming
 once et=1 : epi 2 mg et

@@ -2,12 +2,13 @@
 # again with lidocaine.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : cardiovert 100
+once : abg
+once : lytes
 once : calcium 1 gram
 every 1 ry=2 : cardiovert 200
 every 1 ry=1 : defib 360
 once : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
-once : lytes
 once ca<8 : calcium 5 cc
 every 4 bp<30 : epi 1 mg
 every 1 cy>19 ry>4 bp>90 : transfer

@@ -2,12 +2,14 @@
 # bicarbonate and glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : cardiovert 200
+once : abg
+once : lytes
 once : calcium 1 gram
 every 1 ry<3 : defib 360
 once : bicarb 1 amp
 once : glucose-insulin
-once : lytes
 once k>6 : calcium 5 cc
 every 4 bp<30 : epi 1 mg
 once : hyperventilate
-every 1 cy>19 ry>4 bp>90 : transfer
+once cy>12 : lytes
+every 1 cy>19 ry>4 bp>90 k<6 : transfer

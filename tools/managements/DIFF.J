@@ -2,8 +2,8 @@
 # pressor in place of volume.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : saline = 2000
-once : lytes
 once : abg
+once : lytes
 once bp>95 : saline = 500
 every 1 ry<3 : defib 360
 every 4 bp<30 : epi 1 mg

@@ -2,6 +2,8 @@
 # bretylium only for V-fib.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : temp
+once : abg
+once : lytes
 once : warming
 once ry<3 : defib 360
 once : intubate

@@ -1,6 +1,8 @@
 # Common error in DIFF.B: no temperature taken and no warming: the cold is missed.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
+once : abg
+once : lytes
 once et=1 : epi 2 mg et
 once et=1 : naloxone 2 mg et
 once : hyperventilate

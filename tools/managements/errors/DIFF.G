@@ -3,6 +3,8 @@
 once cy>2 : bicarb 1 amp
 once cy>8 : bicarb 1 amp
 every 1 ry<3 : defib 360
+once : abg
+once : lytes
 every 4 bp<30 : epi 1 mg
 once : kcl = 40, 400
 once ry=3 : atropine 1 mg
@@ -12,5 +14,4 @@ once : hyperventilate
 once ry<3 : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
-once : lytes
 every 1 cy>19 ry>4 bp>90 k>3 : transfer

@@ -1,5 +1,7 @@
 # Common error in DIFF.K: no temperature taken and no warming.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : abg
+once : lytes
 once ry<3 : defib 360
 once : intubate
 once : hyperventilate
