@@ -45,8 +45,8 @@ What are your orders?
 irritable.  No IV (in life: intraosseous access).
 INTUBATE; by tube 2 to 2.5 times the IV dose: EPI
 "2 MG ET every 3-5 min and ATROPINE 2 MG ET.  Here,"
-"as in older protocols, atropine helps a pulseless"
-block; current guidelines give it only with a pulse.
-V-fib: DEFIB 360 (full energy).  V-fib or PVC's:
-"LIDOCAINE 100 MG ET or IV, a drip; keep K+ normal."
-Today: digoxin antibody (not stocked here).
+"as in older protocols, atropine helps and so does"
+LIDOCAINE 100 MG ET for PVC's; current guidelines
+keep atropine for a pulse and leave PVC's alone.
+"V-fib: DEFIB 360 (full energy), LIDOCAINE, a drip."
+Keep K+ normal.  Today: digoxin antibody (none here).
