@@ -17,4 +17,5 @@ once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once bic<18 : bicarb 1 amp
 once : saline = 500
 once temp<102.5 : stop cooling
+every 3 cy>2 : temp
 every 1 cy>19 ry>4 bp>90 temp<105 : transfer

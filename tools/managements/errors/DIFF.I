@@ -14,4 +14,5 @@ once ry>4 lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once bic<18 : bicarb 1 amp
 once : saline = 500
+every 3 cy>2 : temp
 every 1 cy>19 ry>4 bp>90 : transfer
