@@ -15,4 +15,4 @@ once iv=1 lidocaine_given=0 : lidocaine 50 mg
 once iv=1 : lidocaine drip = 1.5
 once ry>5 hr<50 bp<90 iv=1 cy>8 : atropine 1 mg
 once cy>12 : lytes
-every 1 cy>19 ry>4 bp>90 k>3 : transfer
+every 1 cy>19 ry>4 bp>90 k>3 since_epi>3 : transfer

@@ -11,4 +11,4 @@ once : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 once ca<8 : calcium 5 cc
 every 4 bp<30 : epi 1 mg
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

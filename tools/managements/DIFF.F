@@ -12,4 +12,4 @@ once : iv
 once ry<3 et=1 : lidocaine 100 mg et
 once ry>5 hr>50 et=1 lidocaine_given=0 : lidocaine 100 mg et
 once iv=1 lidocaine_given=1 : lidocaine drip = 1.5
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

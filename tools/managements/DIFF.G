@@ -14,4 +14,4 @@ once ry<3 : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once cy>12 : lytes
-every 1 cy>19 ry>4 bp>90 k>3 : transfer
+every 1 cy>19 ry>4 bp>90 k>3 since_epi>3 : transfer

@@ -11,5 +11,4 @@ once : glucose-insulin
 once k>6 : calcium 5 cc
 every 4 bp<30 : epi 1 mg
 once : hyperventilate
-once cy>12 : lytes
-every 1 cy>19 ry>4 bp>90 k<6 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

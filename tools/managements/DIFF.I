@@ -18,4 +18,4 @@ once bic<18 : bicarb 1 amp
 once : saline = 500
 once temp<102.5 : stop cooling
 every 3 cy>2 : temp
-every 1 cy>19 ry>4 bp>90 temp<105 : transfer
+every 1 cy>19 ry>4 bp>90 temp<105 since_epi>3 : transfer

@@ -12,4 +12,4 @@ once lidocaine_given=1 : lidocaine drip = 2
 once : ng tube
 once : glucose-insulin
 once ry>5 hr<50 bp<80 cy>6 : epi drip = 0.1
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -11,4 +11,4 @@ every 1 ry<3 : defib 360
 every 4 et=1 : naloxone 2 mg et
 every 7 bp<30 et=1 : epi 2 mg et
 once iv=1 : saline = 200
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

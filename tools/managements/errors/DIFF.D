@@ -8,4 +8,4 @@ every 1 ry=1 : defib 360
 once : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2
 every 4 bp<30 : epi 1 mg
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

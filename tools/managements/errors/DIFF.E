@@ -10,4 +10,4 @@ once : saline = 1000
 once lidocaine_given=1 : lidocaine drip = 2
 once cy>12 : lidocaine 50 mg
 every 4 bp<30 : epi 1 mg
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -8,4 +8,4 @@ every 4 bp<30 iv=1 : epi 1 mg
 once : hyperventilate
 once : iv
 once iv=1 lidocaine_given=1 : lidocaine drip = 1.5
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -7,5 +7,4 @@ once : lytes
 every 1 ry<3 : defib 360
 every 4 bp<30 : epi 1 mg
 once : hyperventilate
-once cy>12 : lytes
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -15,4 +15,4 @@ once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once bic<18 : bicarb 1 amp
 once : saline = 500
 every 3 cy>2 : temp
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

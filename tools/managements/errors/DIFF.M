@@ -9,4 +9,4 @@ once ry>6 : atropine 1 mg
 once ry>6 cy>4 : atropine 1 mg
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>5 hr<50 bp<80 cy>6 : epi drip = 0.1
-every 1 cy>19 ry>4 bp>90 : transfer
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer
