@@ -42,9 +42,9 @@ What are your orders?
 0.1
 Severe hypocalcemia after thyroid surgery (the
 parathyroid glands were removed or bruised).
-"Tingling, cramps, seizures and a long QT are the"
-clues; the low calcium makes the heart irritable
-"and weak, and sets off V-tach."
+"Tingling, cramps and a seizure after neck surgery"
+are the clues; the low calcium makes the heart
+"irritable and weak, and sets off V-tach."
 He is unresponsive with no pressure: CARDIOVERT 100
 "at once, then CALCIUM 1 GRAM IV (10 cc of 10%"
 chloride): while it is this low shocks may fail.
