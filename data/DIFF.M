@@ -44,7 +44,7 @@ Digoxin toxicity: V-tach that gives way to complete
 "block, a rising potassium, nausea, yellow vision."
 LIDOCAINE 100 MG IV and a drip of 2 mg/min for the
 "V-tach; a shock may set off V-fib (if one is needed,"
-sedate him first).  NG TUBE to empty the stomach
+sedate him first).  An NG TUBE stops absorption
 (today: activated charcoal); GLUCOSE-INSULIN for
 "the potassium.  Block with no pulse: EPI 1 MG; here,"
 "as in older protocols, ATROPINE 1 MG twice helps."
