@@ -47,6 +47,6 @@ INTUBATE; EPI 2 MG ET and NALOXONE 2 MG ET (by tube
 2 to 2.5 times the IV dose); repeat the naloxone:
 heroin outlasts it.  Ventilate well (HYPERVENTILATE).
 Take the TEMP and start WARMING at once.  The cold
-heart is slow and prone to V-fib; drugs and shocks
-"work poorly, so space EPI to every 6-10 minutes."
+"heart is slow and prone to V-fib, and drugs build"
+up while he is cold: space EPI to every 6-10 minutes.
 Keep trying for an IV; transfer when above 93 F.
