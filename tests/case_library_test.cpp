@@ -278,6 +278,21 @@ TEST(CaseLibrary, EveryFilePresentsItsCatalogueProblemsInTheFirstMinutes) {
     }
 }
 
+TEST(CaseLibrary, DigoxinBlockCaseShowsItsBlockWithinFourMinutes) {
+    // DIFF.M is listed under Block: its V-tach gives way to the block by itself, so a user who
+    // picks Block sees one on the monitor in the first four minutes without giving any order.
+    constexpr int kSeeds = 20;
+    int shown = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        std::vector<Minute> m = first_minutes("DIFF.M", static_cast<unsigned long long>(seed));
+        ASSERT_GE(m.size(), 4u);
+        m.resize(4); // minutes 0 to 3
+        EXPECT_EQ(m.back().cy, 3);
+        shown += rhythm_seen(m, {rhythm::block_2_to_1, rhythm::complete_block});
+    }
+    EXPECT_GE(shown, kSeeds * 6 / 10);
+}
+
 TEST(CaseLibrary, EveryFileHasAManagementThatParses) {
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
