@@ -2,6 +2,7 @@
 #include "flow/headless_run.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
+#include "platform/bounded_file.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 
@@ -43,13 +44,12 @@ struct Options {
 
 // Keys from a file: line ends in the file only split the script and are not keys.
 bool read_key_file(const std::string& path, std::string& keys) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    keys.clear();
-    for (char c : buf.str())
-        if (c != '\n' && c != '\r') keys += c;
+    std::string reason;
+    if (read_bounded_file(path, keys, reason) != ReadResult::ok) {
+        std::cerr << "vantrel: cannot read key file " << path << ": " << reason << "\n";
+        return false;
+    }
+    std::erase_if(keys, [](char c) { return c == '\n' || c == '\r'; });
     return true;
 }
 
@@ -72,10 +72,7 @@ bool parse_options(int argc, char** argv, Options& o) {
             o.green = true;
         else if (a == "--keys" && value(v)) {
             if (!v.empty() && v[0] == '@') {
-                if (!read_key_file(v.substr(1), o.headless.keys)) {
-                    std::cerr << "vantrel: cannot read key file " << v.substr(1) << "\n";
-                    return false;
-                }
+                if (!read_key_file(v.substr(1), o.headless.keys)) return false;
             } else {
                 o.headless.keys = v;
             }
