@@ -17,12 +17,9 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "platform/device_module.h"
 #include "platform/speaker.h"
 #include "platform/terminal_frontend.h"
-#ifdef VANTREL_HAVE_SDL
-#include "platform/sdl_speaker.h"
-#include "platform/window_frontend.h"
-#endif
 
 namespace {
 
@@ -226,13 +223,14 @@ int run_interactive(const Options& o) {
     if (want_window) {
         WindowOptions wo;
         wo.green = o.green;
-        fe = make_window_front_end(wo);
+        std::string why;
+        fe = open_module_window(wo, why);
         if (!fe && o.mode == Options::Mode::window) {
-            std::cerr << "vantrel: no window could be opened\n";
+            std::cerr << "vantrel: no window could be opened: " << why << "\n";
             return 1;
         }
     }
-    if (!fe) speaker = open_sdl_speaker();
+    if (!fe) speaker = make_deferred_speaker();
 #else
     (void)display_available;
     if (o.mode == Options::Mode::window) {
