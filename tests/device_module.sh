@@ -40,6 +40,16 @@ status=$?
 printf '%s' "$err" | grep -q "^vantrel: no window could be opened: no window and sound module" ||
     fail "no reason given: $err"
 
+# With the module but no way to show a window: the window system's own reason.
+case_name=window_without_display
+for setting in "SDL_VIDEODRIVER=nosuch|nosuch not available" "DISPLAY=:77|no display to show a window on"; do
+    err=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${setting%%|*}" timeout 10 "$program" --window --data "$data" 2>&1 >/dev/null)
+    status=$?
+    [ "$status" = 1 ] || fail "${setting%%|*}: status $status, expected 1"
+    [ "$err" = "${err#vantrel: no window could be opened: ${setting#*|}}" ] &&
+        fail "${setting%%|*}: not the reason expected: $err"
+done
+
 # Runs the program in the terminal with the given environment until the main menu, then ends it
 # with ESC at the escape menu; its status in $work/<name>.status.
 terminal_run() {
