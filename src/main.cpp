@@ -58,15 +58,17 @@ std::string read_key_file(const std::string& path, std::string& keys) {
     return {};
 }
 
+// Digits only: strtoull alone would take "-1" as the largest seed and " 7" as 7.
 std::string parse_seed(const std::string& text, Options& o) {
-    const std::string problem =
-        "--seed wants a whole number from 0 to 18446744073709551615, not '" + text + "'";
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return problem;
-    errno = 0;
-    const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
-    if (errno == ERANGE) return problem;
-    o.headless.seed = n;
-    return {};
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        errno = 0;
+        const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+        if (errno != ERANGE) {
+            o.headless.seed = n;
+            return {};
+        }
+    }
+    return "--seed wants a whole number from 0 to 18446744073709551615, not '" + text + "'";
 }
 
 // One option of the command line. `apply` takes the value (empty for an option without one)
