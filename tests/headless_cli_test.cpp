@@ -162,7 +162,7 @@ TEST_F(CommandLine, StatusesAndMessages) {
     const Case cases[] = {
         {"$P --help", 0, "", false, "usage: vantrel"},
         {"$P -h", 0, "", false, "usage: vantrel"},
-        {"$P --version", 0, "", false, "vantrel 1.0\n"},
+        {"$P --version", 0, "", false, "vantrel " VANTREL_VERSION "\n"},
         {"$P --headless --bogus", 2, "vantrel: unknown option '--bogus'", true, ""},
         {"$P -x --help", 2, "vantrel: unknown option '-x'", true, ""},
         {"$P --headless --seed", 2, "vantrel: option '--seed' needs a value", true, ""},
