@@ -50,6 +50,20 @@ for setting in "SDL_VIDEODRIVER=nosuch|nosuch not available" "DISPLAY=:77|no dis
         fail "${setting%%|*}: not the reason expected: $err"
 done
 
+# Installed, the program finds its module under ../lib/vantrel: SDL's own reason, not a missing
+# module, and the installed data.
+case_name=installed
+build_dir=$(dirname "$program")
+if [ -f "$build_dir/cmake_install.cmake" ] && cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
+    err=$(env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch timeout 10 "$work/prefix/bin/vantrel" --window 2>&1 >/dev/null)
+    [ "$err" = "vantrel: no window could be opened: nosuch not available" ] ||
+        fail "the installed program did not load its module: $err"
+    "$work/prefix/bin/vantrel" --headless --keys '{NOW}x{RET}n{RET}{SHOW}' | grep -q "Press the RETURN key" ||
+        fail "the installed program did not find its data"
+else
+    fail "cmake --install failed"
+fi
+
 # Runs the program in the terminal with the given environment until the main menu, then ends it
 # with ESC at the escape menu; its status in $work/<name>.status.
 terminal_run() {
