@@ -23,6 +23,11 @@ socket="vantrel-module-$$"
 . "$source_dir/tests/support/tmux_harness.sh"
 data="$source_dir/data"
 
+# Sanitizer builds: libdbus, which SDL uses for input methods, keeps a buffer it never frees,
+# even after SDL_Quit; that is not the program's leak.
+printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+
 # ---- headless: SDL2 is never loaded ----
 case_name=headless
 loaded=$(LD_DEBUG=libs "$program" --headless --data "$data" --keys '{NOW}x{RET}n{RET}{RET}' 2>&1 >/dev/null |
