@@ -177,34 +177,30 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     return std::nullopt;
 }
 
+// "a, b and c".
+std::string spoken_list(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return out;
+}
+
 // The data folder to use, checked; nothing (after the line on standard error) when there is
 // none that will do.
 std::optional<std::string> choose_data_folder(const std::string& given) {
-    std::string dir = given;
-    if (dir.empty()) {
+    if (given.empty()) {
         const std::vector<std::string> candidates = data_folder_candidates();
         for (const std::string& c : candidates)
-            if (data_folder_problem(c).empty()) {
-                dir = c;
-                break;
-            }
-        if (dir.empty()) {
-            std::string looked;
-            for (std::size_t i = 0; i < candidates.size(); ++i)
-                looked += (i == 0                       ? ""
-                           : i + 1 == candidates.size() ? " and "
-                                                        : ", ") +
-                          candidates[i];
-            value_error("no data folder found; looked in " + looked +
-                        " (name one with --data DIR)");
-            return std::nullopt;
-        }
+            if (data_folder_problem(c).empty()) return c;
+        value_error("no data folder found; looked in " + spoken_list(candidates) +
+                    " (name one with --data DIR)");
+        return std::nullopt;
     }
-    if (std::string problem = data_folder_problem(dir); !problem.empty()) {
+    if (std::string problem = data_folder_problem(given); !problem.empty()) {
         value_error(problem);
         return std::nullopt;
     }
-    return dir;
+    return given;
 }
 
 bool display_available() {
