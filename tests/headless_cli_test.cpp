@@ -79,8 +79,9 @@ class CommandLine : public ::testing::Test {
         std::ofstream(dir_ / "plain") << "x";
     }
     void TearDown() override {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        std::filesystem::remove_all(dir_);
+        std::error_code ec;
+        std::filesystem::permissions(dir_ / "folder", std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(dir_, ec);
     }
     // `%` in a line stands for the test's own folder.
     Outcome run(std::string line) {
