@@ -107,6 +107,17 @@ mkdir "$work/home1"
 terminal_run sound_no_server "$program" -u XDG_RUNTIME_DIR -u PULSE_SERVER -u PULSE_COOKIE HOME="$work/home1"
 check_home_empty "$work/home1"
 
+# A runtime link left dangling (its /tmp folder was cleaned away): nothing is made again.
+machine_id=$(head -n1 /etc/machine-id 2>/dev/null)
+if [ -n "$machine_id" ]; then
+    mkdir -p "$work/home3/.config/pulse"
+    ln -s "$work/gone" "$work/home3/.config/pulse/$machine_id-runtime"
+    terminal_run sound_dangling_link "$program" -u XDG_RUNTIME_DIR -u PULSE_SERVER -u PULSE_COOKIE HOME="$work/home3"
+    [ -e "$work/gone" ] && fail "the runtime link's folder was made again"
+    [ "$(cd "$work/home3" && find . | wc -l)" = 4 ] || fail "HOME changed: $(cd "$work/home3" && find . | tr '\n' ' ')"
+    [ "$(pulse_folders)" = 0 ] || fail "new /tmp/pulse-* folders"
+fi
+
 # A server that answers: the client library then looks for its cookie, and would make one.
 if command -v python3 >/dev/null 2>&1; then
     python3 - "$work/native" <<'PY' &

@@ -80,9 +80,11 @@ SoundClientPlan plan_sound_client(const std::function<const char*(const char*)>&
 
 void keep_sound_client_from_writing() {
     const auto env = [](const char* name) -> const char* { return std::getenv(name); };
+    // Through links: the library follows a dangling runtime link or cookie link and creates
+    // what it points to, so such a link counts as missing.
     const auto exists = [](const std::string& path) {
         struct stat st {};
-        return lstat(path.c_str(), &st) == 0;
+        return stat(path.c_str(), &st) == 0;
     };
     const SoundClientPlan plan = plan_sound_client(env, exists, read_machine_id());
     if (plan.cookie_in_memory) hand_over_memory_cookie();

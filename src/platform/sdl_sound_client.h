@@ -21,7 +21,7 @@ struct SoundClientPlan {
 };
 
 // What to set, from the environment (`env` returns null for an unset variable), the file system
-// (`exists` follows no links) and the machine id (empty when unknown).
+// (`exists`: the path leads to something, through links) and the machine id (empty when unknown).
 SoundClientPlan plan_sound_client(const std::function<const char*(const char*)>& env,
                                   const std::function<bool(const std::string&)>& exists,
                                   const std::string& machine_id);
