@@ -57,6 +57,8 @@ pid_of() { cat "$work/$case_name/pid"; }
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
+# One case file and no texts: a folder with no case at all is refused before any screen.
+cp "$source_dir/tests/fixtures/delayed_iv/EASY.A" "$empty/"
 
 # ESC at the escape menu: title, main menu, a page of the instructions, the escape menu, the end.
 start_case esc 100 30 C.UTF-8 --data "$data"

@@ -82,6 +82,8 @@ check_small_then_back() {
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
+# One case file and no texts: a folder with no case at all is refused before any screen.
+cp "$source_dir/tests/fixtures/delayed_iv/EASY.A" "$empty/"
 
 # Title page, main menu and a case under storms; then ESC at the escape menu.
 start_case esc --data "$data"
