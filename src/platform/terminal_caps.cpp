@@ -2,6 +2,7 @@
 // capability name ("columns", "lines", ...), which would clash with ordinary code.
 #include "platform/terminal_caps.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -13,9 +14,10 @@ namespace vantrel {
 
 namespace {
 
+// tigetstr gives null for an absent capability and the address -1 for a cancelled one.
 bool has_string(const char* name) {
-    char* s = tigetstr(name);
-    return s != nullptr && s != reinterpret_cast<char*>(-1) && *s != '\0';
+    const char* s = tigetstr(name);
+    return s != nullptr && reinterpret_cast<std::intptr_t>(s) != -1 && *s != '\0';
 }
 
 } // namespace

@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 // Process-wide by nature: a signal handler can only leave a flag, and the exit paths that run
 // without the front end object (atexit, terminate) need to know whether curses is up.
 volatile std::sig_atomic_t pending_signal = 0;
-volatile std::sig_atomic_t resize_count = 0; // SIGWINCHs so far; wraps harmlessly
+volatile std::sig_atomic_t resize_pending = 0; // a SIGWINCH not yet followed
 std::string unavailable_reason;
 bool curses_up = false;
 bool exit_hooks_installed = false;
@@ -64,7 +64,7 @@ extern "C" void note_signal(int signal) {
 }
 
 extern "C" void note_resize(int) {
-    resize_count = resize_count + 1;
+    resize_pending = 1;
 }
 
 void leave_curses() {
@@ -162,7 +162,6 @@ class TerminalFrontEnd : public FrontEnd {
     bool too_small_ = false;
     Clock::time_point drawn_at_{};
     int instant_errors_ = 0;
-    std::sig_atomic_t seen_resizes_ = 0;
     HeldKeys held_;
     struct sigaction old_actions_[std::size(kHandledSignals)] = {};
     struct sigaction old_resize_action_ {};
@@ -185,7 +184,7 @@ bool TerminalFrontEnd::start() {
     sigemptyset(&resize.sa_mask);
     resize.sa_flags = SA_RESTART;
     sigaction(SIGWINCH, &resize, &old_resize_action_);
-    seen_resizes_ = resize_count;
+    resize_pending = 0;
     signals_taken_ = true;
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) {
@@ -244,8 +243,9 @@ void TerminalFrontEnd::draw_page(const Page& page) {
 }
 
 void TerminalFrontEnd::follow_resize() {
-    if (resize_count == seen_resizes_) return;
-    seen_resizes_ = resize_count;
+    if (!resize_pending || !screen_) return;
+    // Cleared before the size is read: a change that comes in meanwhile is followed next time.
+    resize_pending = 0;
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
@@ -278,6 +278,7 @@ void TerminalFrontEnd::take_typed_keys() {
 
 void TerminalFrontEnd::keep_up() {
     throw_if_signalled();
+    if (!screen_) return;
     follow_resize();
     take_typed_keys();
 }
@@ -295,14 +296,13 @@ int TerminalFrontEnd::wait_key() {
         if (!held_.empty()) return held_.take();
         draw_if_pending(true);
         timeout(kWaitSliceMs);
-        const std::sig_atomic_t resizes = resize_count;
         const auto asked = Clock::now();
         const int ch = getch();
         if (ch == ERR) {
             // A read that fails at once, again and again, is a terminal that went away; one cut
             // short by a size change or a signal is not.
             const bool instant = Clock::now() - asked < std::chrono::milliseconds(kWaitSliceMs / 2);
-            const bool interrupted = resize_count != resizes || pending_signal != 0;
+            const bool interrupted = resize_pending != 0 || pending_signal != 0;
             instant_errors_ = instant && !interrupted ? instant_errors_ + 1 : 0;
             if (instant_errors_ >= kDeadTerminalErrors) throw RunExit{128 + SIGHUP};
             continue;
