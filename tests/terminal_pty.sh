@@ -97,6 +97,13 @@ start_case small 60 20 C.UTF-8 --data "$data"
 wait_for_text "Please make this window larger." 10 || fail "no request for a larger window"
 screen_of | grep -qF "It needs 40 x 25 characters; it has 60 x 20." ||
     fail "the request does not say the sizes"
+# Narrower, the request wraps between words and keeps each size whole; at 1 x 1 the program
+# lives on.
+tmx resize-window -t small -x 40 -y 10
+wait_for_text "40 x 10." 5 || fail "the request at 40 x 10 does not end with the size it has"
+screen_of | grep -qF "It needs 40 x 25 characters; it has" || fail "the request at 40 x 10 is cut"
+tmx resize-window -t small -x 1 -y 1
+sleep 0.3
 tmx resize-window -t small -x 90 -y 28
 reach_title && kill -s TERM "$(pid_of)"
 check_restored 143
