@@ -238,7 +238,9 @@ int run_interactive(const Options& o) {
 #endif
     if (!fe) fe = make_terminal_front_end(speaker.get());
     if (!fe) {
-        std::cerr << "vantrel: no front end available; try --headless\n";
+        const std::string& why = terminal_unavailable_reason();
+        std::cerr << "vantrel: " << (why.empty() ? "no front end available; try --headless" : why)
+                  << "\n";
         return 1;
     }
     set_front_end(fe.get());
