@@ -24,6 +24,9 @@ socket="vantrel-sizes-$$"
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
+# A folder with no case file at all is refused before any screen; one case file and no texts
+# reaches the error trap when INSTRUCT is asked for.
+cp "$source_dir/tests/fixtures/delayed_iv/EASY.A" "$empty/"
 
 # The pane's page equals the headless screen's first ROWS rows, within a few seconds (the page
 # may still be catching up with the last key).
