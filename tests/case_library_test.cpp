@@ -292,8 +292,8 @@ TEST(CaseLibrary, EveryFileHasAManagementThatParses) {
 }
 
 TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
-    // A small version of tools/calibrate: the full table with 200 runs per column is in
-    // docs/calibration.md.
+    // A small version of tools/calibrate: the full table, with 1000 runs per case and
+    // management, is in docs/calibration.md.
     constexpr int kRuns = 20;
     unsigned long long seed = 7;
     for (std::string_view file : all_case_files()) {
