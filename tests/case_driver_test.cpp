@@ -316,7 +316,8 @@ TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
             return;
         }
         EXPECT_EQ(value(v, "since_epi"), static_cast<float>((m - 1) % 3 + 1)) << "minute " << m;
-        EXPECT_EQ(value(v, "epi_doses"), static_cast<float>((m + 2) / 3)) << "minute " << m;
+        const int doses = (m + 2) / 3; // minutes 0, 3, 6, ...
+        EXPECT_EQ(value(v, "epi_doses"), static_cast<float>(doses)) << "minute " << m;
         EXPECT_EQ(value(v, "since_atropine"), 999.0f);
         EXPECT_EQ(value(v, "shocks"), 0.0f);
     });

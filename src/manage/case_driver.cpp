@@ -236,7 +236,7 @@ std::optional<float> field_value(const View& v, std::string_view name) {
     if (name == "et") return f(ps.et);
     if (name == "ng_tube") return f(ps.ng_tube);
     if (name == "hyp") return f(ps.hyp);
-    if (name == "mast") return f(ps.mast);
+    if (name == "mast") return f(ps.mast > 0.0f ? 1 : 0); // on or off, not its pressure
     if (name == "lidocaine_rate") return f(ps.lidocaine_rate);
     if (name == "dopamine_rate") return f(ps.dopamine_rate);
     if (name == "dobutamine_rate") return f(ps.dobutamine_rate);

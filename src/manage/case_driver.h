@@ -43,7 +43,8 @@
 //   age    the age in years the history states (its first "N-year-old", "N-month-old",
 //          "N-week-old" or "N-day-old"); a condition on it is false when none is stated
 // What the physician itself ordered (the IV and tube also when the history says they are in):
-//   iv et ng_tube hyp mast          1 when in place or running, else 0
+//   iv                              1 running, 2 the nurse is still starting it, 0 none
+//   et ng_tube hyp mast             1 when in place, running or on, else 0
 //   lidocaine_rate dopamine_rate dobutamine_rate isoproterenol_rate epinephrine_rate iv_rate
 //                                   the drip rates it set
 //   lidocaine_given                 1 once a lidocaine bolus has been given
