@@ -319,3 +319,28 @@ TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
         EXPECT_LE(recovered({}), kRuns / 10);
     }
 }
+
+// A user who picks "C. Block" must see a block: with no orders, a 2:1 or complete block is on
+// the monitor within the first four minutes in most runs (a block hidden behind a tachycardia
+// does not count). Disabled until DIFF.M, whose block shows only after its V-tach is converted,
+// is rewritten to show it; enable it when merging that change.
+TEST(CaseLibrary, DISABLED_EveryBlockFileShowsItsBlockInTheFirstFourMinutes) {
+    constexpr int kSeeds = 20;
+    const CatalogueEntry* block = catalogue_entry('C');
+    ASSERT_NE(block, nullptr);
+    for (std::string_view file : block->files) {
+        SCOPED_TRACE(std::string(file));
+        int shown = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            bool seen = false;
+            driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+                seen = seen || ps.ry == rhythm::block_2_to_1 || ps.ry == rhythm::complete_block;
+                return ps.cy < 4;
+            });
+            driver::play_program(doctor, VANTREL_SOURCE_DATA,
+                                 static_cast<unsigned long long>(seed));
+            shown += seen;
+        }
+        EXPECT_GE(shown, kSeeds * 6 / 10);
+    }
+}
