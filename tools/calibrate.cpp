@@ -542,7 +542,9 @@ int main(int argc, char** argv) {
     std::vector<std::array<Column, kColumns>> table(o.cases.size());
     ok = play_all(o, tasks, table);
 
-    if (o.write) {
+    if (o.write && !ok) {
+        std::cerr << "calibrate: a run failed; the documents are left as they were\n";
+    } else if (o.write) {
         const std::string root = o.data + "/..", page = root + "/docs/calibration.md";
         const bool written = write_file(page, document(o, table, written_reasons(page))) &&
                              write_readme_summary(root + "/README.md", summary_table(o, table));

@@ -38,8 +38,9 @@
 //   sgl    glucose, from DEXTROSTIX (to the nearest 10) or the chemistry
 //   temp   the rectal temperature of TEMP, in degrees F
 // The history:
-//   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history states
-//          none the driver falls back on the patient's weight and says so (history_weight())
+//   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history
+//          states none the driver falls back on the patient's weight and says so
+//          (View::history_weight, CaseResult::history_weight)
 //   age    the age in years the history states (its first "N-year-old", "N-month-old",
 //          "N-week-old" or "N-day-old"); a condition on it is false when none is stated
 // What the physician itself ordered (the IV and tube also when the history says they are in):
