@@ -6,7 +6,7 @@ The paramedics found a pulse of 30 and a pressure of
 He takes only an aspirin a day; no allergies.
 Weight about 80 kg.
 As he is moved onto your stretcher he becomes
-grey and stops answering.  The monitor shows a slow
+gray and stops answering.  The monitor shows a slow
 rhythm and the nurse cannot feel a pulse.
 C.P.R. has been started; the IV is running.
 An old tracing in his chart shows first-degree block.

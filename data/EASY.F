@@ -1,12 +1,12 @@
 A 78-year-old woman has had three fainting spells
 "since breakfast.  Each time she went pale, fell and"
-came round after a minute with some twitching.
+came to after a minute with some twitching.
 Her daughter drove her in.  In the waiting room she
 fainted again and was rushed into the resuscitation
 room.  She has high blood pressure and takes a
 water pill; she had a small heart attack five years
 ago.  No allergies.  Weight about 60 kg.
-She is grey and unresponsive and no pulse can be
+She is gray and unresponsive and no pulse can be
 felt.  C.P.R. has been started.
 There is no IV yet.
 The monitor leads have just been put on.

@@ -1,6 +1,6 @@
 A 24-year-old man was dropped at the entrance by
 friends who drove off.  A nurse found him blue and
-barely breathing on the pavement by the doors.
+barely breathing on the sidewalk by the doors.
 There are fresh needle marks on both arms and a
 syringe in his jacket pocket.
 His pupils are pinpoint.  He breathes four times a

@@ -6,7 +6,7 @@ hour after a bout of chest pain he blamed on
 straight in.  Transport took five minutes.
 He has diabetes and high cholesterol and takes
 tablets for both; no allergies.  Weight about 80 kg.
-"He is grey and barely responds.  He breathes, but"
+"He is gray and barely responds.  He breathes, but"
 the pulse at his neck comes and goes.
 The IV in his right arm is running well.
 He was down for about seven minutes in all.

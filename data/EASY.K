@@ -1,7 +1,7 @@
 A 70-year-old man has had crushing chest pain for
 four hours but waited for his son to drive him in.
 In the car he became confused and sweaty.
-"At the door he is cold, grey and mottled, with a"
+"At the door he is cold, gray and mottled, with a"
 "pressure of 70 and a weak, fast pulse; his lungs"
 crackle to the shoulder blades.
 "As the nurse starts an IV he arches, stiffens and"
