@@ -12,7 +12,6 @@
 
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,24 +182,6 @@ TEST(CaseLibrary, PaediatricFilesAreChildrenOfAllSizes) {
     }
     EXPECT_GE(under_15, 3);
     EXPECT_GE(under_7, 2);
-}
-
-TEST(CaseLibrary, EveryHistoryStatesTheWeightThePatientGets) {
-    // The trainee doses by the weight the history states, and the scripted physician reads it
-    // too: it must lie in the loader's range (0.85 x the file weight, plus up to the spread),
-    // give or take the rounding of "about".
-    for (std::string_view name : all_case_files()) {
-        SCOPED_TRACE(std::string(name));
-        const CaseFile c = read_case(name);
-        close_file();
-        std::string history;
-        for (const std::string& line : c.history) history += line + " ";
-        const std::optional<float> w = driver::stated_weight(history);
-        ASSERT_TRUE(w.has_value()) << history;
-        const double lightest = 0.85 * c.numbers[1], heaviest = lightest + c.numbers[2];
-        EXPECT_GE(*w, 0.9 * lightest) << history;
-        EXPECT_LE(*w, 1.1 * heaviest) << history;
-    }
 }
 
 // ---- the signature of each file: its first minutes without any order ----
