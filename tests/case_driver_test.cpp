@@ -207,20 +207,29 @@ TEST(DosesPerKilogram, AreWorkedOutForTheWeightAndCapped) {
     EXPECT_NE(parse_error("once : defib = {2*wt max}").find("dose per kg"), std::string::npos);
 }
 
-TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAge) {
-    // STANDARD doses a child by weight and an adult by the adult dose: it must know which.
+TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAgeAndTheWeight) {
+    // STANDARD doses a child by weight and an adult by the adult dose: it must know which. Every
+    // dose a trainee works out rests on the weight the history states, so it must be near the
+    // weight the model uses.
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
         driver::ScriptedDoctor* self = nullptr;
         std::optional<float> age;
+        bool stated = false;
+        float wt = 0.0f, model_wt = 0.0f;
         driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
             age = self->view().age;
+            stated = self->view().history_weight;
+            wt = self->view().wt;
+            model_wt = ps.wt;
             return false;
         });
         self = &doctor;
         driver::play_program(doctor, VANTREL_SOURCE_DATA, 1);
         ASSERT_TRUE(age.has_value());
         EXPECT_EQ(*age < 18.0f, file.substr(0, 4) == "PEDI") << *age;
+        EXPECT_TRUE(stated);
+        EXPECT_NEAR(wt, model_wt, 0.2f * model_wt) << "history " << wt << " kg";
     }
 }
 

@@ -278,21 +278,6 @@ TEST(CaseLibrary, EveryFilePresentsItsCatalogueProblemsInTheFirstMinutes) {
     }
 }
 
-TEST(CaseLibrary, DigoxinBlockCaseShowsItsBlockWithinFourMinutes) {
-    // DIFF.M is listed under Block: its V-tach gives way to the block by itself, so a user who
-    // picks Block sees one on the monitor in the first four minutes without giving any order.
-    constexpr int kSeeds = 20;
-    int shown = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-        std::vector<Minute> m = first_minutes("DIFF.M", static_cast<unsigned long long>(seed));
-        ASSERT_GE(m.size(), 4u);
-        m.resize(4); // minutes 0 to 3
-        EXPECT_EQ(m.back().cy, 3);
-        shown += rhythm_seen(m, {rhythm::block_2_to_1, rhythm::complete_block});
-    }
-    EXPECT_GE(shown, kSeeds * 6 / 10);
-}
-
 TEST(CaseLibrary, EveryFileHasAManagementThatParses) {
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
@@ -337,9 +322,8 @@ TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
 
 // A user who picks "C. Block" must see a block: with no orders, a 2:1 or complete block is on
 // the monitor within the first four minutes in most runs (a block hidden behind a tachycardia
-// does not count). Disabled until DIFF.M, whose block shows only after its V-tach is converted,
-// is rewritten to show it; enable it when merging that change.
-TEST(CaseLibrary, DISABLED_EveryBlockFileShowsItsBlockInTheFirstFourMinutes) {
+// does not count). DIFF.M's V-tach gives way to its block by itself.
+TEST(CaseLibrary, EveryBlockFileShowsItsBlockInTheFirstFourMinutes) {
     constexpr int kSeeds = 20;
     const CatalogueEntry* block = catalogue_entry('C');
     ASSERT_NE(block, nullptr);
