@@ -20,7 +20,7 @@ What are your orders?
 5
 9
 70
-0.5
+0.4
 0.02
 0.4
 0.3
