@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -196,7 +198,8 @@ TEST(RecordDebrief, TheIndexFollowsTheFolderWhateverItsCacheSays) {
     write_file(folder.path / ".index-cache", "{\"records\":[{\"json\":"); // a damaged cache
     play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 20);
     EXPECT_EQ(rows(), 3);
-    write_file(folder.path / "other.json", "not a record"); // never listed
+    write_file(folder.path / "other.json", "not a record");          // never listed
+    ASSERT_EQ(mkfifo((folder.path / "pipe.json").c_str(), 0600), 0); // never read: no hang
     play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 21);
     EXPECT_EQ(rows(), 4);
 }

@@ -107,8 +107,11 @@ TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
         EXPECT_EQ(line_count(run.err), 1) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
     }
-    const ProgramRun missing = replay(r.folder.path / "none.json");
-    EXPECT_EQ(missing.status, 2);
+    for (const fs::path& unreadable : {r.folder.path / "none.json", fs::path("/dev/zero")}) {
+        const ProgramRun run = replay(unreadable); // a device is refused, never read without end
+        EXPECT_EQ(run.status, 2) << unreadable;
+        EXPECT_NE(run.err.find("cannot read the record"), std::string::npos) << run.err;
+    }
 }
 
 TEST(RecordReplay, ARecordOfACaseFileThatHasSinceChangedIsRefused) {

@@ -1,20 +1,16 @@
 #include "record/record_files.h"
 
+#include "platform/bounded_file.h"
 #include "platform/frontend.h"
+#include "platform/whole_file_write.h"
 #include "record/debrief.h"
 #include "record/json.h"
 #include "record/record_json.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <unistd.h>
 
 namespace vantrel::record {
 
@@ -23,17 +19,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kIndexLimit = 2000; // the newest this many records are listed
-
-bool write_all(int fd, std::string_view content) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // A name of letters, digits, ".", "_" and "-" only, so that nothing outside the folder is named.
 std::string file_safe(std::string_view text) {
@@ -59,11 +44,13 @@ std::string time_stamp(std::string_view started) {
     return file_safe(out);
 }
 
+// A record, the cache or a case file: a regular file of bounded size only, so that a FIFO or a
+// huge file dropped into the folder can neither hang the program nor fill its memory.
 std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
+    std::string text, reason;
+    if (read_bounded_file(path.string(), text, reason, kMaxRecordBytes) != vantrel::ReadResult::ok)
+        return "";
+    return text;
 }
 
 // What the index needs of one record, kept in a hidden cache beside the records so that keeping
@@ -174,31 +161,9 @@ std::vector<std::string> fields_of(const std::string& content) {
 } // namespace
 
 bool write_file_atomically(const std::string& path, std::string_view content, std::string& error) {
-    const fs::path target(path);
-    const fs::path temp = target.parent_path() /
-                          ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = write_all(fd, content);
-    int saved = errno;
-    ok = ok && ::fsync(fd) == 0;
-    if (ok) saved = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        saved = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        error = "cannot write " + path + ": " + std::strerror(saved ? saved : EIO);
-    }
-    return ok;
+    const std::string why = write_whole_file(path, content);
+    if (!why.empty()) error = "cannot write " + path + ": " + why;
+    return why.empty();
 }
 
 std::vector<std::string> teaching_texts(const std::string& case_file) {

@@ -4,11 +4,15 @@
 // that a crash, a signal or a full disk never leaves half a file.
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantrel::record {
+
+// The largest record read back (a 45-minute record with its comparison is under 100 KB).
+constexpr std::size_t kMaxRecordBytes = std::size_t{8} << 20;
 
 // Writes `content` to `path` atomically; false (with the reason) when it could not.
 bool write_file_atomically(const std::string& path, std::string_view content, std::string& error);

@@ -6,14 +6,13 @@
 #include "flow/run_state.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
+#include "platform/bounded_file.h"
 #include "platform/page.h"
 #include "record/order_effect.h"
 
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 namespace vantrel::record {
 
@@ -280,11 +279,12 @@ std::string case_file_hash(const std::string& case_file) {
         if (!ok) return "";
     }
     if (case_file.empty() || case_file.front() == '.') return "";
-    std::ifstream in(data_dir() + "/" + case_file, std::ios::binary);
-    if (!in) return "";
+    std::string bytes, reason;
+    if (read_bounded_file(data_dir() + "/" + case_file, bytes, reason) != vantrel::ReadResult::ok)
+        return "";
     std::uint64_t h = 0xcbf29ce484222325ull;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        h ^= static_cast<unsigned char>(*it);
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 0x100000001b3ull;
     }
     char text[20];

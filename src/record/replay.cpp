@@ -2,13 +2,14 @@
 
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
+#include "platform/bounded_file.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
+#include "record/record_files.h"
 #include "record/record_json.h"
 #include "record/recorder.h"
 
 #include <deque>
-#include <fstream>
 #include <sstream>
 
 namespace vantrel::record {
@@ -51,13 +52,8 @@ class ReplayFrontEnd : public FrontEnd {
     double clock_ = 12 * 3600.0;
 };
 
-bool read_file(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    text = buf.str();
-    return !in.bad();
+bool read_file(const std::string& path, std::string& text, std::string& reason) {
+    return read_bounded_file(path, text, reason, kMaxRecordBytes) == vantrel::ReadResult::ok;
 }
 
 bool parse_count(std::string_view digits, int& n) {
@@ -216,9 +212,9 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
 
 int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
                        std::ostream& err) {
-    std::string text;
-    if (!read_file(path, text)) {
-        err << "vantrel: cannot read the record " << path << "\n";
+    std::string text, reason;
+    if (!read_file(path, text, reason)) {
+        err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
         return kReplayBadRecord;
     }
     const ReadResult read = record_from_json(text);
