@@ -105,7 +105,7 @@ void capture_messages() {
 // empty when the row holds none (a continue prompt, the order prompt).
 std::string question_on_screen() {
     if (!monitor_on_screen()) return "";
-    const std::string q = message_text(prompt_row);
+    std::string q = message_text(prompt_row);
     if (q.rfind("Press the RETURN", 0) == 0 || q.rfind("ORDERS:", 0) == 0) return "";
     return q;
 }
