@@ -133,12 +133,19 @@ TEST(RecordCase, TheRecordSaysWhatTheScreensShowed) {
 }
 
 TEST(RecordCase, RecordingDoesNotChangeTheScreens) {
-    TempFolder folder;
-    const std::string keys = whole_case_keys();
-    const Scenario plain = play(keys, VANTREL_SOURCE_DATA, 3);
-    const Scenario recorded = play_recorded(keys, folder.str(), VANTREL_SOURCE_DATA, 3);
-    EXPECT_EQ(plain.status, recorded.status);
-    EXPECT_EQ(plain.out, recorded.out);
+    // The good management's run happens at the outcome screen: the evaluation after it, and the
+    // same patient tried again (a new random sequence), must come out as without recording.
+    std::string again = whole_case_keys();
+    again.replace(again.rfind("{SHOW}n{ESC}{ESC}"), std::string::npos,
+                  "{SHOW}y{SHOW}{RET}{SHOW}defib 200{RET}{SHOW}{RET}{SHOW}{ESC}{ESC}");
+    for (const std::string& keys : {whole_case_keys(), again}) {
+        TempFolder folder;
+        const Scenario plain = play(keys, VANTREL_SOURCE_DATA, 3);
+        const Scenario recorded = play_recorded(keys, folder.str(), VANTREL_SOURCE_DATA, 3);
+        EXPECT_EQ(plain.status, recorded.status);
+        EXPECT_EQ(plain.out, recorded.out);
+        EXPECT_FALSE(records_in(folder.path).empty());
+    }
 }
 
 TEST(RecordCase, ACaseLeftByEscapeIsKeptAsLeft) {

@@ -1,11 +1,12 @@
 // The comparison run: the scripted physician plays the case in this process while the user's run
 // waits at its outcome screen. The program's state is a few records (patient, order, run, page,
-// random source, front end, data folder); they are copied before and put back after, so the
-// user's run goes on exactly where it was.
+// random source, front end, data folder, the trace's pen; no file is open at the outcome); they
+// are copied before and put back after, so the user's run goes on exactly where it was.
 #include "record/good_management.h"
 
 #include "flow/run_state.h"
 #include "manage/case_driver.h"
+#include "monitor/ekg_trace.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
@@ -30,6 +31,7 @@ struct Snapshot {
     RandomSourceState random = random_source_state();
     FrontEnd* front = &front_end();
     std::string data = data_dir();
+    Pen trace_pen = pen;
 
     void restore() const {
         ps = patient;
@@ -39,6 +41,7 @@ struct Snapshot {
         restore_random_source(random);
         set_front_end(front);
         set_data_dir(data);
+        pen = trace_pen;
     }
 };
 
