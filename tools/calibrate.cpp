@@ -251,7 +251,7 @@ struct Series {
     const char* name;
 };
 constexpr Series kSeries[] = {
-    {"EASY", "Easier (EASY)"}, {"PEDI", "Paediatric (PEDI)"}, {"DIFF", "Difficult (DIFF)"}};
+    {"EASY", "Easier (EASY)"}, {"PEDI", "Pediatric (PEDI)"}, {"DIFF", "Difficult (DIFF)"}};
 
 std::string summary_table(const Options& o,
                           const std::vector<std::array<Column, kColumns>>& table) {
@@ -401,7 +401,7 @@ when the file is parsed:
 
 A management never reads the model's hidden state (drug levels, damage, the narcotic or
 digoxin level, the volume, the fibrillation threshold, ...). A scripted physician transfers
-only after minute 19, with the rhythm organised, the pressure above 85 and no epinephrine drip
+only after minute 19, with the rhythm organized, the pressure above 85 and no epinephrine drip
 running.
 )";
     const std::string weightless = weightless_histories(o, table);
@@ -413,7 +413,7 @@ running.
 ## How the table is made
 
 Outcomes are grouped by the texts of `data/OUTCOME`: *recovers* is outcome 0 to 2 or 14 (no
-or slight brain damage, or stabilised early), *damaged* is 3 to 9 (survives with brain
+or slight brain damage, or stable when the case ended early), *damaged* is 3 to 9 (survives with brain
 damage), *dies* is 10 to 13. Each share is a percentage of )"
       << o.runs << R"( runs with its 95 % Wilson interval in
 brackets. The model keeps its random variation: each run of a case starts a new random
