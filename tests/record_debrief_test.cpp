@@ -203,3 +203,25 @@ TEST(RecordDebrief, TheIndexFollowsTheFolderWhateverItsCacheSays) {
     play_recorded(quit, folder.str(), VANTREL_SOURCE_DATA, 21);
     EXPECT_EQ(rows(), 4);
 }
+
+TEST(RecordJson, AnyDamageToARecordIsReadSafely) {
+    Kept k;
+    keep(k);
+    const std::string text = record::record_to_json(k.record);
+    // Cuts, and bytes changed at spread-out places into characters JSON cares about.
+    const std::string specials = "{}[]\",:\\0-e.tn ";
+    constexpr std::size_t kStride = 61;
+    int cuts = 0, refused = 0;
+    for (std::size_t at = 0; at + 1 < text.size(); at += kStride) { // all but the final newline
+        ++cuts;
+        refused += record::record_from_json(text.substr(0, at)).error != record::ReadError::none;
+        std::string changed = text;
+        changed[at] = specials[at % specials.size()];
+        const auto read = record::record_from_json(changed);
+        if (read.error == record::ReadError::none) {
+            EXPECT_EQ(record::record_from_json(record::record_to_json(read.record)).error,
+                      record::ReadError::none);
+        }
+    }
+    EXPECT_EQ(refused, cuts); // no cut is a whole record
+}
