@@ -257,8 +257,9 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         err << "vantrel: " << path << ": minute " << d->minute << " differs: " << d->what << "\n";
         return kReplayDiffers;
     }
-    out << "vantrel: " << path << ": all " << r.minutes.size()
-        << " minutes and the end came out the same\n";
+    const std::size_t n = r.minutes.size();
+    out << "vantrel: " << path << ": " << (n == 1 ? "the " : "all ") << n
+        << (n == 1 ? " minute" : " minutes") << " and the end came out the same\n";
     return kReplaySame;
 }
 
