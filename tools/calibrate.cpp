@@ -8,7 +8,8 @@
 //
 // --trace plays each named case once with its good management and prints every order prompt:
 // the state the physician saw and the order typed.
-#include "case_driver.h"
+#include "flow/catalogue.h"
+#include "manage/case_driver.h"
 
 #include <cstdio>
 #include <iostream>

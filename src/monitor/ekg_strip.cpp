@@ -40,7 +40,9 @@ struct FibrillationWave {
 
 FibrillationWave set_up_fibrillation() {
     ps.heart_rate = 0.0f;
-    FibrillationWave f{3.0f + random_whole(9), random_whole(3)};
+    FibrillationWave f{};
+    f.a = 3.0f + random_whole(9);
+    f.w = random_whole(3);
     if (ps.au < 0.6f || ps.ct < 0.5f) {
         f.a = 1.0f + random_whole(2); // fine fibrillation
         f.w = random_whole(2);
@@ -76,16 +78,23 @@ bool draw_large_wave(const FibrillationWave& f) {
 
 bool draw_small_waves(const FibrillationWave& f) {
     const float a = f.a, w = f.w;
-    segment(2.0f + random_whole(w), pen.y - 1.0f - std::floor(a / 4.0f + a * random() / 3.0f));
+    // Each stroke draws its width before its height: one statement per draw keeps that order
+    // on every compiler, since the order of a call's arguments is left to the compiler.
+    float dx = 2.0f + random_whole(w);
+    segment(dx, pen.y - 1.0f - std::floor(a / 4.0f + a * random() / 3.0f));
     if (strip_done()) return false;
     segment(2.0f, pen.y - std::floor(a / 4.0f + a * random() / 2.0f));
-    segment(2.0f + random_whole(w), pen.y + std::floor(a / 3.0f + a * random() / 3.0f));
+    dx = 2.0f + random_whole(w);
+    segment(dx, pen.y + std::floor(a / 3.0f + a * random() / 3.0f));
     if (strip_done()) return false;
-    segment(2.0f + random_whole(w), 38.0f + random_whole(5));
-    segment(2.0f + random_whole(w), pen.y + 1.0f + std::floor(a / 5.0f + a * random() / 2.0f));
+    dx = 2.0f + random_whole(w);
+    segment(dx, 38.0f + random_whole(5));
+    dx = 2.0f + random_whole(w);
+    segment(dx, pen.y + 1.0f + std::floor(a / 5.0f + a * random() / 2.0f));
     if (strip_done()) return false;
     segment(2.0f, pen.y + 1.0f + std::floor(a / 5.0f + a * random() / 2.0f));
-    segment(2.0f + random_whole(w), pen.y - 1.0f - std::floor(a / 5.0f + a * random() / 2.0f));
+    dx = 2.0f + random_whole(w);
+    segment(dx, pen.y - 1.0f - std::floor(a / 5.0f + a * random() / 2.0f));
     return !strip_done();
 }
 
@@ -120,8 +129,10 @@ void draw_ventricular_tachycardia() {
 
 void draw_asystole() {
     ps.heart_rate = 0.0f;
-    do segment(12.0f + random_whole(10), 39.0f + random_whole(3));
-    while (!strip_done());
+    do {
+        const float dx = 12.0f + random_whole(10); // the width is drawn before the height
+        segment(dx, 39.0f + random_whole(3));
+    } while (!strip_done());
 }
 
 // One wide, slow complex per strip, once the trace is past x = 190; no stop test inside it.
@@ -140,7 +151,8 @@ void draw_agonal_rhythm() {
     ps.heart_rate = 0.0f;
     bool complex_due = true;
     for (;;) {
-        segment(12.0f + random_whole(10), 40.0f + random_whole(3));
+        const float dx = 12.0f + random_whole(10); // the width is drawn before the height
+        segment(dx, 40.0f + random_whole(3));
         if (strip_done()) return;
         if (pen.x > 190.0f && complex_due) {
             draw_agonal_complex();

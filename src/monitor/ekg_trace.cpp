@@ -83,11 +83,13 @@ float stroke_width(const Stroke& s) {
     float w = s.dx;
     if (s.width == Width::pr) w = ps.pr;
     if (s.width == Width::stl) w = ps.stl;
-    return w + random_whole(static_cast<float>(s.dx_random));
+    // A stroke without a random term takes no draw from the random sequence.
+    return s.dx_random == 0 ? w : w + random_whole(static_cast<float>(s.dx_random));
 }
 
 float stroke_height(const Stroke& s) {
-    const float wobble = random_whole(static_cast<float>(std::abs(s.dy_random)));
+    const float wobble =
+        s.dy_random == 0 ? 0.0f : random_whole(static_cast<float>(std::abs(s.dy_random)));
     const float dy = s.dy_random < 0 ? s.dy - wobble : s.dy + wobble;
     return s.height == Height::to ? dy : pen.y + dy;
 }

@@ -7,4 +7,4 @@ once lidocaine_given=1 : lidocaine drip = 2
 once : lytes
 once cy>10 ca<8 : calcium 5 cc
 every 3 ry<3 cy>3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -7,4 +7,4 @@ once lidocaine_given=1 : lidocaine drip = 2
 once : lytes
 once cy>12 : lidocaine 50 mg
 every 3 ry=1 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -8,4 +8,4 @@ once : lytes
 once cy>6 k>6 : calcium 5 cc
 once cy>8 : bicarb 1 amp
 every 3 ry=1 cy>4 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -9,4 +9,4 @@ once bp>110 : saline = 400
 once bp>110 dopamine_rate>0 : stop dopamine
 every 1 ry<3 : defib 200
 every 3 ry<3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -8,4 +8,4 @@ once ry<3 cy>1 : epi 1 mg
 once cy>2 : bicarb 1 amp
 once lidocaine_given=1 ry>4 : lidocaine drip = 2
 every 4 ry<3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -6,5 +6,5 @@ once : iv
 once iv=1 : saline = 6000
 once iv=1 : mast
 every 3 ry<3 iv=1 : epi 1 mg
-once bp>110 vol>1.0 : saline = 300
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+once bp>110 : saline = 300
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

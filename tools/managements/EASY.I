@@ -4,4 +4,4 @@ once : digoxin 0.5 mg
 once : saline = 200
 once cy>8 hr>115 : digoxin 0.25 mg
 every 1 ry<3 : defib 200
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -7,4 +7,4 @@ once ry>4 dopamine_rate>0 : dobutamine = 10
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
 once lidocaine_given=1 ry>4 : lidocaine drip = 2
 every 3 ry<3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

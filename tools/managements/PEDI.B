@@ -7,4 +7,4 @@ once : pediatric bicarb 14 meq
 once : glucose-insulin
 once : lytes
 once cy>12 k>6 : calcium 1 cc
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

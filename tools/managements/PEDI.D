@@ -10,4 +10,4 @@ once : intubate
 once : hyperventilate
 once : lytes
 every 3 ry<3 iv=1 : epi 0.5 mg
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

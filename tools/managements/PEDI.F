@@ -6,4 +6,4 @@ every 1 ry<3 : defib 20
 once : lytes
 every 3 ry<3 cy>2 : epi 0.05 mg
 once cy>10 ca<8 : calcium 0.3 cc
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

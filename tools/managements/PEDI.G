@@ -12,4 +12,4 @@ once lidocaine_given=1 : lidocaine drip = 1
 once iv=1 cy>6 bic<20 : pediatric bicarb 30 meq
 once : warming
 every 3 ry<3 : epi 0.3 mg et
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -3,8 +3,8 @@
 once : intubate
 once : hyperventilate
 every 3 ry=3 : epi 0.16 mg et
-every 2 ry=3 tatr<0.02 : atropine 0.3 mg et
+every 2 ry=3 atropine_doses<2 : atropine 0.3 mg et
 once : iv
 once iv=1 cy>3 : pediatric bicarb 16 meq
 every 1 ry<3 : defib 32
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -3,8 +3,8 @@
 once : intubate
 once : hyperventilate
 every 3 ry=3 : epi 0.04 mg et
-every 2 ry=3 tatr<0.02 : atropine 0.1 mg et
+every 2 ry=3 atropine_doses<1 : atropine 0.1 mg et
 once : iv
 once iv=1 cy>3 : pediatric bicarb 4 meq
 every 1 ry<3 : defib 8
-every 1 cy>19 ry>4 bp>85 epic<2 : transfer
+every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer

@@ -1,0 +1,282 @@
+// The scripted physician: its language refuses what no screen shows, and what it reads from the
+// page agrees with what the program put there.
+#include "manage/case_driver.h"
+
+#include "flow/catalogue.h"
+#include "flow/run_state.h"
+#include "physiology/patient_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+const std::string kManagements = std::string(VANTREL_SOURCE_DATA) + "/../tools/managements";
+
+std::string parse_error(const std::string& text) {
+    std::vector<driver::Rule> rules;
+    std::string error;
+    EXPECT_FALSE(driver::parse_management(text, rules, error)) << text;
+    return error;
+}
+
+std::vector<driver::Rule> parsed(const std::string& text) {
+    std::vector<driver::Rule> rules;
+    std::string error;
+    EXPECT_TRUE(driver::parse_management(text, rules, error)) << error;
+    return rules;
+}
+
+// Plays `file` once with `management`, calling `at_prompt` at every order prompt with the view.
+void play_once(const std::string& file, const std::string& management,
+               const std::function<void(const driver::View&)>& at_prompt,
+               unsigned long long seed = 3) {
+    driver::ScriptedDoctor* self = nullptr;
+    driver::ScriptedDoctor doctor(file, parsed(management), 1, [&] {
+        at_prompt(self->view());
+        return true;
+    });
+    self = &doctor;
+    ASSERT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, seed), 0) << doctor.failure();
+    ASSERT_EQ(doctor.results().size(), 1u);
+}
+
+float value(const driver::View& v, const char* name) {
+    const std::optional<float> x = driver::field_value(v, name);
+    EXPECT_TRUE(x.has_value()) << name;
+    return x.value_or(-1.0f);
+}
+
+} // namespace
+
+TEST(ManagementLanguage, RefusesEveryFieldNoScreenShowsAndNamesIt) {
+    for (const char* field : {"narc", "vol", "lido", "epic", "tatr", "dr", "fp", "cns", "dwn",
+                              "dig", "tk", "au", "ad", "cb", "heat", "hct", "heart_rate"}) {
+        SCOPED_TRACE(field);
+        const std::string error =
+            parse_error("once : iv\nonce ry=1 " + std::string(field) + ">0 : defib 200\n");
+        EXPECT_NE(error.find(std::string("`") + field + "`"), std::string::npos) << error;
+        EXPECT_NE(error.find("no screen"), std::string::npos) << error;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+    EXPECT_NE(parse_error("once potassium>6 : calcium 5 cc").find("`potassium`"),
+              std::string::npos);
+}
+
+TEST(ManagementLanguage, RefusesMalformedRules) {
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"once ry=1 defib 200", "no ':'"},          {"every : epi 1 mg", "`every` needs"},
+        {"every 0 : epi 1 mg", "`every` needs"},    {"twice : epi 1 mg", "begins with"},
+        {"once ry= : defib 200", "no number"},      {"once ry=1x : defib 200", "no number"},
+        {"once ry : defib 200", "not a condition"}, {"once ry!1 : defib 200", "no operator"},
+        {"once ry=1 :   # nothing", "no order"},    {"once ry=1 : = 200", "no order"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = parse_error(c.text);
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(ManagementLanguage, EveryVisibleFieldParsesAndHasAValue) {
+    std::string text;
+    for (std::string_view f : driver::visible_fields())
+        text += "once " + std::string(f) + ">=0 : wait\n";
+    const std::vector<driver::Rule> rules = parsed(text + "every 3 ry<3 wt>=45 : defib = 200, 1");
+    ASSERT_EQ(rules.size(), driver::visible_fields().size() + 1);
+    EXPECT_EQ(rules.back().every, 3);
+    EXPECT_EQ(rules.back().order, "defib");
+    EXPECT_EQ(rules.back().answers, (std::vector<std::string>{"200", "1"}));
+
+    // Results have no value before their screen; every other field always has one.
+    driver::View fresh;
+    for (std::string_view f : driver::visible_fields()) {
+        const bool result = f == "k" || f == "ca" || f == "bic" || f == "ph" || f == "pco2" ||
+                            f == "po2" || f == "sgl" || f == "temp";
+        EXPECT_EQ(driver::field_value(fresh, f).has_value(), !result) << f;
+    }
+}
+
+TEST(ManagementLanguage, EveryShippedManagementParses) {
+    // The per-case managements are checked by the case-library test; here the rest of the
+    // folder: the standard resuscitation and the common errors.
+    std::vector<std::filesystem::path> files = {kManagements + "/STANDARD"};
+    const std::filesystem::path errors = kManagements + "/errors";
+    if (std::filesystem::is_directory(errors))
+        for (const auto& e : std::filesystem::directory_iterator(errors)) files.push_back(e.path());
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        std::vector<driver::Rule> rules;
+        std::string error;
+        EXPECT_TRUE(driver::read_management_file(path.string(), rules, error)) << error;
+        EXPECT_FALSE(rules.empty());
+    }
+    // Every common error belongs to a case of the catalogue.
+    if (std::filesystem::is_directory(errors)) {
+        for (const auto& e : std::filesystem::directory_iterator(errors))
+            EXPECT_FALSE(driver::problem_menu_keys(e.path().filename().string()).empty())
+                << e.path();
+    }
+}
+
+TEST(StatedWeight, FirstWeightOfAText) {
+    struct Case {
+        const char* text;
+        float kg; // 0 = none
+    } cases[] = {
+        {"He was born at term.  Weight last week 8 kg.", 8.0f},
+        {"A 20-kg boy, 4.4 kg at birth", 20.0f},
+        {"She weighs 4.4 kg", 4.4f},
+        {"about 130kg.", 130.0f},
+        {"No weight is given", 0.0f},
+        {"kg", 0.0f},
+        {"5 kgm of something", 0.0f},
+    };
+    for (const Case& c : cases) {
+        const std::optional<float> w = driver::stated_weight(c.text);
+        if (c.kg == 0.0f)
+            EXPECT_FALSE(w.has_value()) << c.text;
+        else
+            EXPECT_FLOAT_EQ(w.value_or(-1.0f), c.kg) << c.text;
+    }
+}
+
+TEST(ScriptedDoctor, ReadsThePanelAsTheProgramComposedIt) {
+    // Cases that pass through arrest, low pressure and recovery under their managements.
+    for (const char* file : {"EASY.O", "PEDI.N", "DIFF.J", "EASY.H"}) {
+        SCOPED_TRACE(file);
+        std::vector<driver::Rule> rules;
+        std::string error;
+        ASSERT_TRUE(driver::read_management_file(kManagements + "/" + file, rules, error));
+        driver::ScriptedDoctor* self = nullptr;
+        int prompts = 0, with_pressure = 0;
+        driver::ScriptedDoctor doctor(file, rules, 1, [&] {
+            const driver::View& v = self->view();
+            ++prompts;
+            EXPECT_EQ(v.cy, ps.cy);
+            EXPECT_EQ(v.ry, ps.ry);
+            EXPECT_FLOAT_EQ(v.hr, ps.heart_rate);
+            const float pulse = ps.bp < 2 ? 0 : ps.bp < 34 ? 1 : ps.bp < 70 ? 2 : 3;
+            EXPECT_EQ(v.pulse, pulse) << "bp " << ps.bp;
+            if (ps.bp < 30.0f) {
+                EXPECT_EQ(v.bp, 0.0f);
+                EXPECT_EQ(v.resp, ps.bp < 2.0f ? 0.0f : 1.0f);
+                EXPECT_EQ(v.alert, ps.bp < 2.0f ? 0.0f : 1.0f);
+            } else {
+                ++with_pressure;
+                EXPECT_GE(v.bp, std::floor(ps.bp)); // the panel adds up to 5 of noise
+                EXPECT_LT(v.bp, ps.bp + 5.0f);
+                EXPECT_EQ(v.resp, run.resp_level);
+                EXPECT_EQ(v.alert, run.alert_level);
+            }
+            return true;
+        });
+        self = &doctor;
+        ASSERT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
+        EXPECT_GT(prompts, 5);
+        EXPECT_GT(with_pressure, 0);
+    }
+}
+
+TEST(ScriptedDoctor, KnowsAResultOnlyOnceItsScreenHasBeenShown) {
+    int chemistry_minute = -1, gas_minute = -1;
+    float measured_temp = 0.0f;
+    play_once("EASY.O", "once : lytes\nonce : abg\nonce : temp\nonce : dextrostix",
+              [&](const driver::View& v) {
+                  if (v.k && chemistry_minute < 0) chemistry_minute = static_cast<int>(v.cy);
+                  if (v.ph && gas_minute < 0) gas_minute = static_cast<int>(v.cy);
+                  if (chemistry_minute < 0) {
+                      EXPECT_FALSE(v.k || v.ca) << "minute " << v.cy;
+                  } else {
+                      EXPECT_NEAR(*v.k, ps.lab_k, 0.051f);
+                      EXPECT_NEAR(*v.ca, ps.lab_ca, 0.051f);
+                  }
+                  if (gas_minute < 0) {
+                      EXPECT_FALSE(v.ph || v.pco2 || v.po2) << "minute " << v.cy;
+                  } else {
+                      EXPECT_FLOAT_EQ(*v.pco2, ps.gas_pco2);
+                      EXPECT_GE(*v.po2, 350.0f);
+                      EXPECT_GT(*v.ph, 6.5f);
+                      EXPECT_LT(*v.ph, 7.8f);
+                  }
+                  // The bicarbonate of whichever came back last.
+                  if (v.bic && chemistry_minute >= 0 && v.cy >= chemistry_minute) {
+                      EXPECT_NEAR(*v.bic, ps.lab_bic, 0.051f);
+                  } else if (v.bic) {
+                      EXPECT_NEAR(*v.bic, ps.gas_bic, 0.051f);
+                  }
+                  // TEMP is taken once, in minute 0: the value shown stays while the patient
+                  // cools.
+                  if (v.cy == 0) measured_temp = ps.temp;
+                  if (v.cy >= 1) {
+                      ASSERT_TRUE(v.temp && v.sgl) << "minute " << v.cy;
+                      EXPECT_NEAR(*v.temp, measured_temp, 0.051f);
+                  }
+              });
+    // Drawn in the first minutes: the gases come back after five, the chemistry after ten.
+    EXPECT_GE(gas_minute, 5);
+    EXPECT_LE(gas_minute, 8);
+    EXPECT_GE(chemistry_minute, 10);
+    EXPECT_LE(chemistry_minute, 13);
+}
+
+TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
+    // EASY.L starts with an IV in: every dose is given.
+    int first = -1;
+    play_once("EASY.L", "every 3 : epi 1 mg", [&](const driver::View& v) {
+        const int m = static_cast<int>(v.cy);
+        if (m == 0) {
+            ASSERT_EQ(value(v, "iv"), 1.0f) << "the case no longer starts with an IV";
+            EXPECT_EQ(value(v, "since_epi"), 999.0f);
+            EXPECT_EQ(value(v, "epi_doses"), 0.0f);
+            first = 0;
+            return;
+        }
+        EXPECT_EQ(value(v, "since_epi"), static_cast<float>((m - 1) % 3 + 1)) << "minute " << m;
+        EXPECT_EQ(value(v, "epi_doses"), static_cast<float>((m + 2) / 3)) << "minute " << m;
+        EXPECT_EQ(value(v, "since_atropine"), 999.0f);
+        EXPECT_EQ(value(v, "shocks"), 0.0f);
+    });
+    EXPECT_EQ(first, 0);
+
+    // Without an IV or a tube the nurse refuses the drug: nothing is counted. Drips, tests and
+    // procedures are not boluses; a shock counts from the minute it was ordered.
+    float shocks_before = 0.0f, minute_before = 0.0f, shock_minute = -1.0f;
+    play_once(
+        "EASY.A", "every 1 iv=0 et=0 : epi 1 mg\nonce : lytes\nevery 2 ry<3 : defib 200",
+        [&](const driver::View& v) {
+            if (value(v, "iv") == 0.0f && value(v, "et") == 0.0f) {
+                EXPECT_EQ(value(v, "epi_doses"), 0.0f) << "minute " << v.cy;
+                EXPECT_EQ(value(v, "since_epi"), 999.0f);
+            }
+            const float shocks = value(v, "shocks");
+            ASSERT_LE(shocks, shocks_before + 1.0f);
+            if (shocks > shocks_before) shock_minute = minute_before;
+            EXPECT_EQ(value(v, "since_shock"), shock_minute < 0.0f ? 999.0f : v.cy - shock_minute)
+                << "minute " << v.cy;
+            shocks_before = shocks;
+            minute_before = v.cy;
+        });
+    EXPECT_GE(shock_minute, 0.0f) << "EASY.A no longer starts in a shockable rhythm";
+}
+
+TEST(ScriptedDoctor, TakesTheWeightTheHistoryStates) {
+    // PEDI.A is an infant whose history gives his weight.
+    bool seen = false;
+    play_once("PEDI.A", "once : wait", [&](const driver::View& v) {
+        seen = true;
+        EXPECT_TRUE(v.history_weight);
+        EXPECT_GT(v.wt, 2.0f);
+        EXPECT_LT(v.wt, 15.0f);
+        EXPECT_LE(v.wt, ps.wt); // the history gives the lower end of the patient's range
+    });
+    EXPECT_TRUE(seen);
+}
