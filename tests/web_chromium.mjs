@@ -11,6 +11,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 const [url, program, dataDir, work, modules, chromiumPath] = process.argv.slice(2);
+// Set by web_chromium.sh when the sources hold the case recorder, which hands a debrief over.
+const recorderBuilt = process.env.VANTREL_WEB_RECORDER === '1';
 const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 let failures = 0;
@@ -110,6 +112,7 @@ async function main() {
     await measureSizes(browser);
     await compareStrips(browser);
     await showDebriefs(browser);
+    await debriefAfterCase(browser);
   } finally {
     await browser.close();
   }
@@ -178,7 +181,8 @@ async function playRun(context) {
     const before = await stats(page);
     await page.keyboard.press(k);
     await settle(page, before.waits);
-    await page.waitForFunction((t) => Module.vantrel.stats.lastPaintAt > t, before.lastFrameAt);
+    // The paint after the echo's frame, not one still due for the frame before it.
+    await page.waitForFunction(() => Module.vantrel.stats.lastPaintAt > Module.vantrel.stats.lastFrameAt);
     const after = await stats(page);
     latencies.push(after.lastFrameAt - after.lastKeyAt);
     paints.push(after.lastPaintAt - after.lastKeyAt);
@@ -679,6 +683,42 @@ async function showDebriefs(browser) {
   const cleared = await page.evaluate(() => ({ past: document.getElementById('past').hidden, others: localStorage.getItem('someone.else') }));
   check(await keptRecords(page) === 0, 'clear left records behind');
   check(cleared.past && cleared.others === 'kept', `after clear: ${JSON.stringify(cleared)}`);
+  await context.close();
+}
+
+// A case played to its end: with the case recorder built in, its debrief shows under the canvas;
+// either way the canvas shows what the headless program draws.
+async function debriefAfterCase(browser) {
+  step = 'debrief after a case';
+  const keys = '{NOW}{RET}{RET}E{RET}{RET}quit{RET}{RET}{RET}';
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  await playScript(page, keys);
+  const ref = reference(keys);
+  check(/Try same patient over again/.test(ref.text), `the keys do not end the case:\n${ref.text}`);
+  const c = await compare(page, ref.png);
+  check(c.mismatches === 0, `${c.mismatches} pixels of the replay question differ from the headless picture`);
+  if (!recorderBuilt) {
+    const shown = await page.evaluate(() => window.vantrelDebriefStats.debriefs);
+    check(shown === 0, `${shown} debriefs shown by a build without the case recorder`);
+    figures.push('debrief after a case: this build has no case recorder, so none is shown');
+  } else {
+    await page.waitForFunction(() => window.vantrelDebriefStats.debriefs > 0, null, { timeout: 5000 })
+      .catch(() => fail('no debrief after the case'));
+    const view = await page.evaluate(() => {
+      const frame = document.getElementById('debrief-page');
+      const doc = frame.contentDocument;
+      return {
+        below: frame.getBoundingClientRect().top >= document.getElementById('screen').getBoundingClientRect().bottom,
+        chart: !!(doc && doc.querySelector('svg')), links: document.getElementById('save-record').download,
+        rows: document.querySelectorAll('#past-list tr').length,
+      };
+    });
+    check(view.below && view.chart && /\.json$/.test(view.links) && view.rows === 1,
+          `the debrief after the case: ${JSON.stringify(view)}`);
+    const again = await compare(page, ref.png);
+    check(again.mismatches === 0, 'the debrief changed the canvas');
+  }
   await context.close();
 }
 
