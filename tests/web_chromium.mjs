@@ -429,8 +429,10 @@ async function playOnDevice(browser, d) {
     checkFit(await measureFit(page), 'phone: upright again');
   }
   if (touch) {
-    // A key with a place on a keyboard: a hardware keyboard is there and the buttons go.
+    // A key typed outside the device keyboard's field: a hardware keyboard is there and the
+    // buttons go.
     step = `${d.name}: hardware keyboard`;
+    await page.evaluate(() => document.activeElement.blur());
     await expectPage(page, step, resumed + 'xy{BS}{BS}{BS}o{BS}{BS}kh', ['h'], width);
     const f = await measureFit(page);
     check(!f.keys, 'the on-screen keys stay after a hardware key');

@@ -1,5 +1,6 @@
-// The page side of the browser front end (web_frontend.cpp): the canvas, the keyboard queue and
-// the square-wave speaker. The program calls in here; nothing here calls into the program, since
+// The page side of the browser front end (web_frontend.cpp): the canvas and its fit to the
+// window, the key queue (from a keyboard, a device keyboard or the on-screen keys) and the
+// square-wave speaker. The program calls in here; nothing here calls into the program, since
 // the program may be suspended in a wait or a tune whenever a browser event arrives.
 // The toolchain's JavaScript optimiser reads only plain modern JavaScript: no destructuring.
 (function () {
@@ -69,11 +70,10 @@
     let spare = 16 + (beside ? 0 : keysHeight);
     for (const id of ['help', 'touchhelp', 'status']) spare += outerHeight(document.getElementById(id));
     const w = Math.max(1, document.documentElement.clientWidth - 16 - (beside ? keysWidth : 0));
-    // The visible height: less the device keyboard where it covers the page, but not less
-    // when the page is pinch-zoomed.
-    const vv = window.visualViewport;
-    const tall = vv ? Math.min(window.innerHeight, vv.height * vv.scale) : window.innerHeight;
-    const h = Math.max(1, tall - spare);
+    // The window's height, with or without the device keyboard: a page shrunk to the room above
+    // the keyboard of a phone held sideways could not be read. The browser scrolls the typing
+    // field, at the foot of the screen near the order line, into view instead.
+    const h = Math.max(1, window.innerHeight - spare);
     const scale = pageScale(w, h, dpr);
     // Sizes on whole device pixels, so that the edges of the canvas are not smeared.
     const px = (n) => Math.max(1, Math.floor(n * scale * dpr + 1e-6)) / dpr;
@@ -185,9 +185,9 @@
     const code = codeOf(e);
     if (code < 0 || inDebrief(e.target)) return;
     e.preventDefault();
-    // A key that names its place on a keyboard, or ESC, which device keyboards lack, comes from
-    // a keyboard that needs no buttons.
-    if (e.code || code === 27) sawKeyboard();
+    // A device keyboard types only into the focused field and has no ESC: a key from anywhere
+    // else, or an ESC, comes from a keyboard that needs no buttons.
+    if (e.target !== typing || code === 27) sawKeyboard();
     pressKey(code);
     if (code === 13 && e.target === typing) restartTyping();
   }
@@ -248,15 +248,21 @@
     }
     typed = now;
     const composing = e.isComposing || (e.inputType || '').indexOf('Composition') >= 0;
-    if (!composing && (now.indexOf(kTypingStart) !== 0 || now.length > kTypingLongest)) restartTyping();
+    if (!composing) tidyTyping();
   }
 
+  // Outside a composition the field gets its starting blank back and never grows long.
+  function tidyTyping() {
+    if (typing.value.indexOf(kTypingStart) !== 0 || typing.value.length > kTypingLongest) restartTyping();
+  }
+
+  // Focused afresh on every tap: a field that kept the focus after its keyboard was put away
+  // would not bring it back.
   function openKeyboard() {
     if (!typing || ended) return;
-    if (document.activeElement !== typing) {
-      restartTyping();
-      typing.focus({ preventScroll: true });
-    }
+    restartTyping();
+    if (document.activeElement === typing) typing.blur();
+    typing.focus({ preventScroll: true });
   }
 
   function onButton(e) {
@@ -274,7 +280,7 @@
     canvas.addEventListener('click', openKeyboard);
     if (typing) {
       typing.addEventListener('input', onTyping);
-      typing.addEventListener('compositionend', () => { if (typing.value.length > kTypingLongest) restartTyping(); });
+      typing.addEventListener('compositionend', tidyTyping);
     }
     for (const b of buttons ? buttons.querySelectorAll('button') : []) {
       // The buttons never take the focus, so the device keyboard stays open.
@@ -350,7 +356,6 @@
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fit);
   window.addEventListener('orientationchange', fit);
-  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   watchTouch();
   fit();
   watchScale();
