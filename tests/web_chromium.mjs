@@ -384,9 +384,11 @@ async function playOnDevice(browser, d) {
   const esc = touch ? (p) => p.tap('#key-esc') : 'Escape';
   const text = (t) => (touch ? (p) => p.keyboard.insertText(t) : t);
   const compose = (t) => () => cdp.send('Input.imeSetComposition', { text: t, selectionStart: t.length, selectionEnd: t.length });
-  // What a device keyboard does for a backspace: the field loses its last character.
+  // What a device keyboard does for a backspace: the field loses its last character; in an
+  // empty field nothing happens and no event comes.
   const erase = (p) => p.evaluate(() => {
     const field = document.getElementById('typing');
+    if (field.value === '') return;
     field.value = field.value.slice(0, -1);
     field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
   });
@@ -395,8 +397,14 @@ async function playOnDevice(browser, d) {
   await expectPage(page, `${d.name}: main menu`, '{NOW}{RET}{RET}', [ret], width);
   await expectPage(page, `${d.name}: reminder`, '{NOW}{RET}{RET}E', [text('E')], width);
   await expectPage(page, `${d.name}: history`, '{NOW}{RET}{RET}E{RET}', [ret], width);
-  const base = '{NOW}{RET}{RET}E{RET}{RET}';
-  await expectPage(page, `${d.name}: order prompt`, base, [ret], width);
+  const prompt = '{NOW}{RET}{RET}E{RET}{RET}';
+  await expectPage(page, `${d.name}: order prompt`, prompt, [ret], width);
+  // A backspace on the empty line after a RETURN still reaches the program.
+  const before = (await stats(page)).keysTaken;
+  await expectPage(page, `${d.name}: backspace on an empty line`, prompt + '{BS}', [touch ? erase : 'Backspace'], width);
+  const oneKey = (await stats(page)).keysTaken - before;
+  check(oneKey === 1, `a backspace on an empty line reached the program as ${oneKey} keys`);
+  const base = prompt + '{BS}';
   const order = touch ? [text('start an '), compose('ix'), compose('iv'), () => cdp.send('Input.insertText', { text: 'iv' })]
                       : ['start an ix', 'Backspace', 'v'];
   const typed = await expectPage(page, `${d.name}: typed order`, base + 'start an ix{BS}v', order, width);
@@ -412,7 +420,10 @@ async function playOnDevice(browser, d) {
   if (touch) {
     // Three backspaces on a two-letter line: the third finds the line empty and still arrives,
     // and so does the next one after a letter.
+    const taken = (await stats(page)).keysTaken;
     await expectPage(page, `${d.name}: backspaces`, resumed + 'xy{BS}{BS}{BS}', [text('xy'), erase, erase, erase], width);
+    const keysIn = (await stats(page)).keysTaken - taken;
+    check(keysIn === 5, `two letters and three backspaces reached the program as ${keysIn} keys`);
     await expectPage(page, `${d.name}: typed after backspaces`, resumed + 'xy{BS}{BS}{BS}o{BS}{BS}k',
                      [text('o'), erase, erase, text('k')], width);
   }
@@ -643,12 +654,22 @@ async function showDebriefs(browser) {
     ['yesterday', 'DIFF.M', 'Died.'], ['2026-12-22 07:04', 'EASY.A', 'Survived to the coronary care unit.'],
     ['?', '?', '?'], ['?', '7', '?'], ['?', '?', '?']]), `the list read back: ${JSON.stringify(rows)}`);
   check(await page.evaluate(() => document.getElementById('debrief').hidden), 'after a reload a debrief shows before any case');
+  // Each kept record saves as the file it was, from the list and from the debrief's own link.
+  for (const link of ['#past-list tr:first-child a', '#save-record']) {
+    if (link === '#save-record') await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [kRecord, kDebrief]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
+    const file = fs.readFileSync(await download.path(), 'utf8');
+    const expected = link === '#save-record' ? ['vantrel-EASY.A-2026-12-22T07-04-31.json', kRecord]
+                                             : ['vantrel-DIFF.M-yesterday.json', second];
+    check(download.suggestedFilename() === expected[0] && file === expected[1],
+          `${link} saved ${download.suggestedFilename()}: ${file.slice(0, 80)}`);
+  }
 
   // The newest 100 are kept.
   step = 'debrief: bounded';
   await page.evaluate((a) => { for (let i = 0; i < 110; i++) window.vantrelShowDebrief(a[0], a[1]); }, [kRecord, kDebrief]);
   const kept = await keptRecords(page);
-  check(kept === 100, `${kept} records kept after 115`);
+  check(kept === 100, `${kept} records kept after 116`);
   const oldest = await page.evaluate(() => localStorage.getItem('vantrel.record.000000000000001.000000'));
   check(oldest === null, 'the oldest record was not the one to go');
 

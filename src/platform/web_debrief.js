@@ -20,7 +20,8 @@
   const list = document.getElementById('past-list');
   const note = document.getElementById('past-note');
   const clear = document.getElementById('past-clear');
-  let links = [];
+  let links = [];     // the files offered for the debrief shown
+  let keptLinks = []; // the files offered from the list
   let serial = 0;
 
   // What the end-to-end test reads back.
@@ -63,9 +64,9 @@
     return 'vantrel-' + (parts || 'case') + extension;
   }
 
-  function offer(link, text, type, name) {
+  function offer(link, text, type, name, urls) {
     const url = URL.createObjectURL(new Blob([text], { type: type }));
-    links.push(url);
+    urls.push(url);
     link.href = url;
     link.download = name;
   }
@@ -125,6 +126,8 @@
   function showKept() {
     const store = storage();
     const names = store ? keptNames(store).reverse() : [];
+    for (const url of keptLinks) URL.revokeObjectURL(url);
+    keptLinks = [];
     list.textContent = '';
     for (const name of names) {
       let text = null;
@@ -140,7 +143,7 @@
       save.textContent = 'save';
       save.addEventListener('click', () => {
         if (save.download) return;
-        offer(save, text, 'application/json', fileName(record, '.json'));
+        offer(save, text, 'application/json', fileName(record, '.json'), keptLinks);
       });
       cell(row, '').appendChild(save);
       list.appendChild(row);
@@ -163,8 +166,8 @@
     for (const url of links) URL.revokeObjectURL(url);
     links = [];
     const record = parsed(json);
-    offer(saveRecord, json, 'application/json', fileName(record, '.json'));
-    offer(saveDebrief, html, 'text/html', fileName(record, '.html'));
+    offer(saveRecord, json, 'application/json', fileName(record, '.json'), links);
+    offer(saveDebrief, html, 'text/html', fileName(record, '.html'), links);
     section.hidden = false; // first, so that the frame has a width to lay the debrief out in
     frame.srcdoc = html;
     shown.debriefs++;

@@ -259,6 +259,7 @@
   // Focused afresh on every tap: a field that kept the focus after its keyboard was put away
   // would not bring it back.
   function openKeyboard() {
+    ensureAudio(); // a tap is the user's action that lets the sound start; the touch alone is not
     if (!typing || ended) return;
     restartTyping();
     if (document.activeElement === typing) typing.blur();
