@@ -556,11 +556,10 @@ async function compareStrips(browser) {
 // A record and a debrief handed to the page as the program hands them over. The debrief holds
 // typed markup as text and a script of its own, which must not run.
 const kRecord = JSON.stringify({
-  schema: 1,
-  case: { file: 'EASY.A', started: '2026-12-22T07:04:31', front_end: 'browser' },
-  minutes: [{ minute: 0, rhythm: 'VF' }],
+  schema: 1, case_file: 'EASY.A', started: '2026-12-22 07:04:31', front_end: 'browser',
+  minutes: [{ minute: 0, rhythm: 1, rhythm_name: 'ventricular fibrillation' }],
   orders: [{ minute: 0, text: '<script>alert(1)</script>' }],
-  end: { how: 'transfer', outcome_text: 'Survived to the coronary care unit.' },
+  ended: 'transfer', outcome: 'Survived to the coronary care unit.',
 });
 const kDebrief = '<!doctype html><html><head><meta charset="utf-8"><style>body{font:14px sans-serif}' +
   '.tall{height:900px}</style></head><body><h1>Debrief: EASY.A</h1>' +
@@ -617,8 +616,8 @@ async function showDebriefs(browser) {
   check(view.typed === 'Typed: <script>alert(1)</script>', `typed markup shows as "${view.typed}"`);
   check(!view.ran && !/allow-scripts/.test(view.sandbox) && refused.count === 1,
         `the debrief's own script ran (sandbox "${view.sandbox}", ${refused.count} refusals)`);
-  check(view.record.name === 'vantrel-EASY.A-2026-12-22T07-04-31.json', `the record saves as ${view.record.name}`);
-  check(view.debrief.name === 'vantrel-EASY.A-2026-12-22T07-04-31.html', `the debrief saves as ${view.debrief.name}`);
+  check(view.record.name === 'vantrel-EASY.A-2026-12-22-07-04-31.json', `the record saves as ${view.record.name}`);
+  check(view.debrief.name === 'vantrel-EASY.A-2026-12-22-07-04-31.html', `the debrief saves as ${view.debrief.name}`);
   const saved = await page.evaluate(async (links) => Promise.all(links.map(async (l) => (await fetch(l)).text())),
                                     [view.record.href, view.debrief.href]);
   check(saved[0] === kRecord && saved[1] === kDebrief, 'the saved files are not the texts handed over');
@@ -636,6 +635,12 @@ async function showDebriefs(browser) {
     localStorage.setItem('vantrel.record.000000000000001.000000', '{"case": {"file": "EASY.B"');
     localStorage.setItem('vantrel.record.000000000000002.000000', '{"case": {"file": 7, "started": []}, "end": null}');
     localStorage.setItem('vantrel.record.000000000000003.000000', '[1, 2]');
+    // The record's own layout: the case's fields at the top; a case left has no outcome.
+    localStorage.setItem('vantrel.record.000000000000004.000000', JSON.stringify(
+      { schema: 1, case_file: 'PEDI.C', started: '2026-12-21 18:02:09', ended: 'left', outcome: '' }));
+    localStorage.setItem('vantrel.record.000000000000005.000000', JSON.stringify(
+      { schema: 1, case_file: 'EASY.B', started: '2026-12-21 19:30:00', ended: 'transfer',
+        outcome: 'Transferred to the coronary care unit.', case: 'not an object' }));
     localStorage.setItem('someone.else', 'kept');
   });
   const second = JSON.stringify({ case: { file: 'DIFF.M', started: 'yesterday' }, end: { outcome_text: 'Died.' } });
@@ -652,6 +657,7 @@ async function showDebriefs(browser) {
   const rows = await page.evaluate(() => [...document.querySelectorAll('#past-list tr')].map((r) => [...r.cells].slice(0, 3).map((c) => c.textContent)));
   check(JSON.stringify(rows) === JSON.stringify([
     ['yesterday', 'DIFF.M', 'Died.'], ['2026-12-22 07:04', 'EASY.A', 'Survived to the coronary care unit.'],
+    ['2026-12-21 19:30', 'EASY.B', 'Transferred to the coronary care unit.'], ['2026-12-21 18:02', 'PEDI.C', 'left'],
     ['?', '?', '?'], ['?', '7', '?'], ['?', '?', '?']]), `the list read back: ${JSON.stringify(rows)}`);
   check(await page.evaluate(() => document.getElementById('debrief').hidden), 'after a reload a debrief shows before any case');
   // Each kept record saves as the file it was, from the list and from the debrief's own link.
@@ -659,7 +665,7 @@ async function showDebriefs(browser) {
     if (link === '#save-record') await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [kRecord, kDebrief]);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
     const file = fs.readFileSync(await download.path(), 'utf8');
-    const expected = link === '#save-record' ? ['vantrel-EASY.A-2026-12-22T07-04-31.json', kRecord]
+    const expected = link === '#save-record' ? ['vantrel-EASY.A-2026-12-22-07-04-31.json', kRecord]
                                              : ['vantrel-DIFF.M-yesterday.json', second];
     check(download.suggestedFilename() === expected[0] && file === expected[1],
           `${link} saved ${download.suggestedFilename()}: ${file.slice(0, 80)}`);
@@ -669,7 +675,7 @@ async function showDebriefs(browser) {
   step = 'debrief: bounded';
   await page.evaluate((a) => { for (let i = 0; i < 110; i++) window.vantrelShowDebrief(a[0], a[1]); }, [kRecord, kDebrief]);
   const kept = await keptRecords(page);
-  check(kept === 100, `${kept} records kept after 116`);
+  check(kept === 100, `${kept} records kept after 118`);
   const oldest = await page.evaluate(() => localStorage.getItem('vantrel.record.000000000000001.000000'));
   check(oldest === null, 'the oldest record was not the one to go');
 

@@ -42,20 +42,36 @@
     return text.length > kLongestField ? text.slice(0, kLongestField - 1) + '\u2026' : text;
   }
 
+  // The first of the places a field may stand in that holds one: the record keeps its case's
+  // fields at the top (case_file, started, outcome); a nested form (case.file, case.started,
+  // end.outcome_text) reads as well.
+  function either(record, paths) {
+    for (const path of paths) {
+      const v = field(record, path);
+      if (v !== '?') return v;
+    }
+    return '?';
+  }
+
+  const caseFile = (record) => either(record, [['case_file'], ['case', 'file']]);
+  const started = (record) => either(record, [['started'], ['case', 'started']]);
+  // A case left before its end has no outcome; how it ended says as much.
+  const outcome = (record) => either(record, [['outcome'], ['end', 'outcome_text'], ['ended'], ['end', 'how']]);
+
   function parsed(text) {
     try { return JSON.parse(text); } catch (err) { return null; }
   }
 
   // "2026-12-22T07:04:31..." reads as "2026-12-22 07:04"; any other text as it stands.
   function when(record) {
-    const t = field(record, ['case', 'started']);
+    const t = started(record);
     const m = /^(\d{4}-\d\d-\d\d)[T ](\d\d:\d\d)/.exec(t);
     return m ? m[1] + ' ' + m[2] : t;
   }
 
   // File names from the case's name and start only, in letters, digits, dots and dashes.
   function fileName(record, extension) {
-    const parts = [field(record, ['case', 'file']), field(record, ['case', 'started'])]
+    const parts = [caseFile(record), started(record)]
       .filter((p) => p !== '?')
       .join('-')
       .replace(/[^A-Za-z0-9.]+/g, '-')
@@ -136,8 +152,8 @@
       const record = parsed(text);
       const row = document.createElement('tr');
       cell(row, when(record));
-      cell(row, field(record, ['case', 'file']));
-      cell(row, field(record, ['end', 'outcome_text']));
+      cell(row, caseFile(record));
+      cell(row, outcome(record));
       const save = document.createElement('a');
       save.href = '#';
       save.textContent = 'save';
