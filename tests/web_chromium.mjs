@@ -741,10 +741,13 @@ async function debriefAfterCase(browser) {
         below: frame.getBoundingClientRect().top >= document.getElementById('screen').getBoundingClientRect().bottom,
         chart: !!(doc && doc.querySelector('svg')), links: document.getElementById('save-record').download,
         rows: document.querySelectorAll('#past-list tr').length,
+        frame: frame.getBoundingClientRect().height,
+        content: doc ? doc.documentElement.getBoundingClientRect().height : 0,
       };
     });
-    check(view.below && view.chart && /\.json$/.test(view.links) && view.rows === 1,
-          `the debrief after the case: ${JSON.stringify(view)}`);
+    check(view.below && view.chart && /\.json$/.test(view.links) && view.rows === 1 &&
+          Math.abs(view.frame - view.content) <= 2, `the debrief after the case: ${JSON.stringify(view)}`);
+    figures.push(`debrief after a case: shown under the canvas, ${view.frame.toFixed(0)} px tall, saves as ${view.links}`);
     const again = await compare(page, ref.png);
     check(again.mismatches === 0, 'the debrief changed the canvas');
   }
