@@ -1,6 +1,6 @@
 A 30-year-old man was found at dawn in a snowbank
 "behind a bar, hardly breathing.  The bartender says"
-he left at 1 a.m. after going to the washroom with
+he left at 1 a.m. after going to the restroom with
 a friend.  There are track marks on both arms; an
 empty balloon of powder was in his pocket.
 "His pupils are pinpoint.  He is stiff, icy cold and"
@@ -8,8 +8,8 @@ breathes twice a minute.  No pulse can be felt.
 The paramedics bagged him by mask all the way.
 Every vein is scarred: three nurses have failed
 to start an IV.  C.P.R. has been started.
-His clothes are wet and frozen.
-No identification or history is available.
+His clothes are wet and frozen.  He weighs about
+70 kg.  No identification or history is available.
 What are your orders?
 0
 80
@@ -41,12 +41,12 @@ What are your orders?
 0
 0.1
 "Heroin overdose with hypothermia (below 90 F), and"
-no vein: every drug must go down the ET tube.
-"INTUBATE; EPI 1 MG ET, then NALOXONE 2 MG ET, and"
-repeat naloxone: heroin outlasts it.  Hyperventilate.
+"no vein: every drug goes down the ET tube.  In life,"
+intraosseous access comes first when veins fail.
+INTUBATE; EPI 2 MG ET and NALOXONE 2 MG ET (by tube
+2 to 2.5 times the IV dose); repeat the naloxone:
+heroin outlasts it.  Ventilate well (HYPERVENTILATE).
 Take the TEMP and start WARMING at once.  The cold
-"heart is slow, stiff and prone to V-fib; drugs and"
-shocks work poorly until it is above 90 F.
-Repeat EPI ET every 3 minutes with no pulse.  Move
-him gently.  Keep trying for an IV; then fluids.
-Transfer when warmer than 93 F and stable.
+"heart is slow and prone to V-fib, and drugs build"
+up while he is cold: space EPI to every 6-10 minutes.
+Keep trying for an IV; transfer when above 93 F.

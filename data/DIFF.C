@@ -1,15 +1,15 @@
 A 26-year-old dancer collapsed at rehearsal.  Her
-room-mate says she has been vomiting after meals for
+roommate says she has been vomiting after meals for
 "months to stay thin, and takes laxatives and water"
 pills every day.  She complained of cramps and
 palpitations this morning.
 "She is very thin, with sunken cheeks and scarred"
 knuckles.  She is awake but confused.
 The monitor shows frequent extra beats.
-Her pressure is 60; her pulse is slow and irregular.
+"Her pressure is 60; her pulse is slow, about 40."
 The nurses could not start an IV: her veins are
 tiny and collapsed.  They are still trying.
-Weight about 42 kg.
+Weight about 43 kg.
 What are your orders?
 0
 49
@@ -41,12 +41,12 @@ What are your orders?
 0
 0.1
 Severe hypokalemia (potassium near 1.3) from
-"vomiting, laxatives and diuretics, with alkalosis."
-The irritable heart throws PVC's and soon V-tach
-and V-fib.  There is no IV for many minutes:
-INTUBATE and give LIDOCAINE 50 MG down the ET tube;
-repeat it.  DEFIB 100 (2 J/kg) for V-fib.
-"When the IV is in: KCL 60 mEq/liter at 500 cc/hour,"
-and a LIDOCAINE DRIP.  Do not give bicarbonate: it
-lowers the potassium further.
-Check the CHEMISTRY; transfer when the K+ rises.
+"vomiting, laxatives and diuretics, with alkalosis:"
+"an irritable heart (PVC's, then V-tach, V-fib).  No"
+IV for many minutes (in life: go intraosseous); do
+not intubate her while awake just for a drug route.
+"V-fib: DEFIB 200 (an adult energy), INTUBATE, then"
+EPI 2 MG ET and LIDOCAINE 100 MG ET (2.5 x IV dose).
+"IV in: KCL 40 mEq/liter at 500 cc/hour, a LIDOCAINE"
+"DRIP, ATROPINE 1 MG if slow with a low pressure."
+No bicarbonate.  Transfer when the K+ rises.

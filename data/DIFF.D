@@ -5,11 +5,11 @@ and his fingers cramp into claws; this morning his
 "wife found him confused, with a twitching face."
 In the ambulance he had a seizure.
 He takes no medicines except thyroid hormone.
-"On arrival he is unresponsive, with a faint, very"
-fast pulse and no pressure that can be measured.
+"On arrival he is unresponsive and not breathing,"
+"with a faint, very fast pulse and no pressure."
 "The monitor shows a wide, rapid rhythm."
 The paramedics started an IV.
-Weight about 75 kg.  No allergies.
+Weight about 80 kg.  No allergies.
 What are your orders?
 0
 88
@@ -42,11 +42,11 @@ What are your orders?
 0.1
 Severe hypocalcemia after thyroid surgery (the
 parathyroid glands were removed or bruised).
-"Tingling, cramps, seizures and a long QT are the"
-clues; the low calcium makes the heart irritable
-"and weak, and sets off V-tach."
-"Give CALCIUM 1 GRAM IV (10 cc of 10% chloride), and"
-repeat by the CHEMISTRY results.
-"CARDIOVERT 100 for the V-tach, after the calcium if"
-he holds a pressure.  LIDOCAINE 100 MG and a drip
-help keep him out of V-tach.  Transfer to the ICU.
+"Tingling, cramps and a seizure after neck surgery"
+are the clues; the low calcium makes the heart
+"irritable and weak, and sets off V-tach."
+He is unresponsive with no pressure: CARDIOVERT 100
+"at once, then CALCIUM 1 GRAM IV (10 cc of 10%"
+chloride): while it is this low shocks may fail.
+Repeat calcium by the CHEMISTRY.  LIDOCAINE 100 MG
+and a drip hold the rhythm.  Transfer to the ICU.

@@ -6,10 +6,10 @@ urine.  She takes pain pills and a water pill.
 This evening she said her heart was racing and then
 slumped in her chair.
 "She is dry, drowsy and groaning.  Her pulse is very"
-fast and hard to feel.
+fast and weak; her pressure is about 55.
 "The monitor shows a wide, fast rhythm."
 The nurse has started an IV.
-Weight about 55 kg.  No allergies.
+Weight about 58 kg.  No allergies.
 What are your orders?
 0
 64
@@ -41,12 +41,12 @@ What are your orders?
 0
 0.1
 Hypercalcemia of cancer (calcium near 17.5) with
-ventricular tachycardia and dehydration.
-"Above 16, calcium makes V-tach twice as likely, and"
-it causes block and irritability.
-CARDIOVERT 100 for the V-tach; LIDOCAINE 75 MG IV
-and a LIDOCAINE DRIP at 2 mg/min to hold the rhythm.
-SALINE at 250 cc/hour replaces the lost fluid and
-helps the kidneys pass calcium.
-"NEVER give calcium, and avoid digoxin."
-Check CHEMISTRY; transfer to the ICU.
+ventricular tachycardia and dehydration.  Very high
+calcium makes the heart irritable and blocks it.
+Unstable V-tach: CARDIOVERT 100 now (she is drowsy;
+sedate first if she can feel it); DEFIB 360 for
+V-fib.  LIDOCAINE 75 MG IV and a drip at 2 mg/min.
+SALINE 1000 cc/hour replaces the lost fluid and
+helps the kidneys pass calcium; in life calcitonin
+and a bisphosphonate follow.  NEVER give calcium.
+Avoid digoxin.  Check CHEMISTRY; transfer to ICU.

@@ -1,15 +1,15 @@
-An 82-year-old woman was found by her neighbour
+An 82-year-old woman was found by her neighbor
 "sitting in the dark, confused, saying the lights"
 looked yellow.  She has vomited for two days.
 Her pill organizer shows she has been taking her
 heart pill (digoxin) three times a day instead of
 once since her new glasses came.
 She has heart failure and takes a water pill too.
-On arrival her pulse is 30 and irregular and she
-is barely responsive; now the pulse fades away.
+On arrival her pulse was 30 and regular and she
+was barely responsive; now the pulse has faded.
 C.P.R. has been started.
 Her veins are tiny and fragile: the IV attempts
-have all failed.  Weight about 48 kg.
+have all failed.  Weight about 50 kg.
 What are your orders?
 0
 56
@@ -41,12 +41,12 @@ What are your orders?
 0.1
 0.1
 "Digoxin toxicity: nausea, yellow vision, and a"
-heart that is both blocked and irritable.
-Complete block gives no pressure.  There is no IV:
-"INTUBATE and give ATROPINE 1 MG down the ET tube,"
-repeated to 2 mg; EPI 1 MG ET while no pulse.
-"Watch for V-tach and V-fib: LIDOCAINE 50 MG ET, or"
-"IV when the line is in, with a drip."
-Do not give calcium or more digoxin; keep the
-potassium normal.  Digoxin antibody is not stocked.
-"Shock only for V-fib, at low energy (DEFIB 100)."
+"heart both blocked (2:1, too slow for a pulse) and"
+irritable.  No IV (in life: intraosseous access).
+INTUBATE; by tube 2 to 2.5 times the IV dose: EPI
+"2 MG ET every 3-5 min and ATROPINE 2 MG ET.  Here,"
+"as in older protocols, atropine helps and so does"
+LIDOCAINE 100 MG ET for PVC's; current guidelines
+keep atropine for a pulse and leave PVC's alone.
+"V-fib: DEFIB 360 (full energy), LIDOCAINE, a drip."
+Keep K+ normal.  Today: digoxin antibody (none here).

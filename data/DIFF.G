@@ -7,9 +7,9 @@ The pharmacist saw him fall and called for help; the
 him twice and now see a flat line.
 They intubated him and started an IV.
 "He takes digoxin, a water pill and no potassium."
-C.P.R. is in progress.
-He is ventilated by bag through the tube.
+"C.P.R. is in progress, bagged through the tube."
 Down time about twelve minutes.
+Weight about 75 kg.
 What are your orders?
 0
 84
@@ -42,11 +42,11 @@ What are your orders?
 0.2
 Asystole after V-fib caused by hypokalemia (a
 potassium near 2) from a diuretic without
-potassium.  Asystole first: EPI 1 MG IV every 3-5
-"minutes and ATROPINE 1 MG, to 2 or 3 mg in all."
-"When a rhythm returns, the low potassium keeps the"
-heart irritable: expect V-fib again.  DEFIB 200;
+"potassium.  EPI 1 MG IV every 3-5 minutes.  Here,"
+"as in older protocols, ATROPINE 1 MG (to 3 mg)"
+helps; current guidelines no longer use it in asystole.
+Replace potassium from the start: KCL 40 mEq/liter
+at 400 cc/hour.  Expect V-fib again: DEFIB 360;
 LIDOCAINE 100 MG and a drip of 2 mg/min.
-Replace potassium: KCL 40 mEq/liter at 400 cc/hour.
 No bicarbonate: it drives potassium lower.
 Check the CHEMISTRY; transfer when stable.

@@ -5,11 +5,11 @@ two dialysis sessions after a family quarrel.
 He takes insulin and pills for his blood pressure.
 While the triage nurse took his history he became
 pale and sweaty and his pulse became very fast.
-He is now unresponsive; no pressure can be measured.
-"The monitor shows a wide, slurred, fast rhythm."
+"He is now unresponsive and not breathing, with a"
+faint pulse; no pressure can be measured.  The
+"monitor shows a wide, slurred, fast rhythm."
 An IV has been started in his right arm; there is
-a dialysis fistula in his left.
-Weight about 70 kg.  No allergies.
+a dialysis fistula in his left.  Weight about 75 kg.
 What are your orders?
 0
 82
@@ -42,11 +42,11 @@ What are your orders?
 0.2
 Hyperkalemia (potassium near 8.5) from missed
 "dialysis, with a wide, sine-wave V-tach."
-"Shocks often fail, and block follows, while K+ is"
-"high.  First CALCIUM 1 GRAM IV (10 cc of 10%),"
-repeated if the complexes stay wide; then BICARB
-1 AMP and a GLUCOSE-INSULIN drip to move potassium
-into the cells.
-Then CARDIOVERT 200.  Check the CHEMISTRY.
-Never give potassium; do not use the fistula arm.
-Transfer for emergency dialysis.
+Shock at once: CARDIOVERT 200 (he is unresponsive).
+While the potassium is this high the shock may
+fail: give CALCIUM 1 GRAM IV (10 cc of 10%) straight
+after and shock again; repeat calcium while the
+complexes stay wide.  Then BICARB 1 AMP and a
+GLUCOSE-INSULIN drip move potassium into the cells.
+Check the CHEMISTRY.  Never give potassium; do not
+use the fistula arm.  Transfer for dialysis.

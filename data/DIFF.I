@@ -7,8 +7,8 @@ The ambulance crew saw a flat line with bursts of
 "fibrillation, intubated him and started an IV."
 Transport took ten minutes.
 He is healthy and trained hard for this race.
-His skin is burning hot and dry.
-C.P.R. is in progress.  The IV is running.
+His skin is burning hot and dry.  He weighs about
+70 kg.  C.P.R. is in progress; the IV is running.
 He is ventilated through the ET tube.
 What are your orders?
 0
@@ -41,12 +41,12 @@ What are your orders?
 0.05
 0.1
 Heat stroke (temperature near 108 F) with asystole
-and ventricular fibrillation.
-Take the TEMP: start COOLING at once; each minute
-without a pulse above 105 F adds to brain damage.
-"Asystole: EPI 1 MG and ATROPINE 1 MG, repeated."
-V-fib: DEFIB 200; LIDOCAINE 100 MG and a drip.
-He is acidotic from the arrest and the exertion:
-"hyperventilate and give BICARB 1 AMP, by the gases."
-SALINE 500 cc/hour for the dehydration.
-Stop cooling near 102 F; transfer to the ICU.
+and ventricular fibrillation.  Take the TEMP and
+start COOLING at once: the hot brain is damaged
+fast while there is no pulse.  Stop near 102 F.
+"Asystole: EPI 1 MG every 3-5 minutes.  Here, as in"
+"older protocols, ATROPINE 1 MG helps; current"
+guidelines no longer use it in asystole.
+"V-fib: DEFIB 360 at once; LIDOCAINE 100 MG, a drip."
+Ventilate well (HYPERVENTILATE); BICARB 1 AMP only
+for acidosis shown by the gases.  SALINE 500 cc/hr.

@@ -1,13 +1,13 @@
 A 68-year-old man felt a sudden tearing pain in his
 "belly and back while lifting a bag of cement, and"
-fainted.  His wife called the ambulance.
-"The paramedics found him pale, sweating and"
-"confused, with a pressure of 70; they started an IV."
-He has high blood pressure and smokes.  A doctor
-once told him he had a 'swelling of the big artery'.
-"His belly is tender and swelling, with a throbbing"
-mass above the navel.
-His legs are cold and mottled.
+"fainted.  The paramedics found him pale, sweating"
+"and confused, with a pressure of 70; they started"
+"an IV.  He has high blood pressure and smokes, and"
+"takes a beta-blocker, which keeps his pulse slow."
+A doctor once told him he had a 'swelling of the
+"big artery'.  His belly is tender and swelling,"
+with a throbbing mass above the navel.
+His legs are cold and mottled.  Weight about 85 kg.
 The surgeons have been called; they need half an
 hour to get the operating room ready.
 What are your orders?
@@ -40,13 +40,13 @@ What are your orders?
 26
 0.05
 0.1
-Ruptured abdominal aortic aneurysm: hemorrhagic
-shock with continuing internal bleeding.
-"Volume is everything: SALINE wide open (OPEN IV,"
-or ask for 6000 cc/hour) and the MAST trousers.
-The hematocrit keeps falling and potassium rises
-as he bleeds; check CHEMISTRY and blood gases.
-"Pressors cannot fill an empty tank, but a short"
-DOPAMINE run can bridge while fluid goes in.
-Once the pressure is over 110 slow the fluid to
-avoid overload.  Transfer to surgery at once.
+Ruptured abdominal aortic aneurysm: shock from
+"blood loss, still bleeding inside.  His beta-"
+blocker hides the fast pulse of blood loss.
+"Give volume, but aim for a systolic near 90 until"
+the surgeon controls the bleeding: a higher one
+"bleeds more.  In life give blood, not liters of"
+"saline; this room has only SALINE (2000 cc/hour,"
+then slower once the pressure is near 90).
+No MAST trousers: they are obsolete.  Pressors
+cannot fill an empty tank.  Transfer to surgery.

@@ -9,7 +9,7 @@ the nurse loses it altogether.
 She has mild diabetes and takes a thyroid pill.
 The paramedics started an IV with warm saline.
 C.P.R. has been started.
-Weight about 50 kg.
+Weight about 53 kg.
 What are your orders?
 0
 59
@@ -40,13 +40,13 @@ What are your orders?
 40
 0.05
 0.1
-Accidental hypothermia (near 87 F).  The cold
-"heart is slow and stiff: pressure and pulse fade,"
-and it fibrillates easily when disturbed.
+Accidental hypothermia (near 87 F): the cold heart
+"is slow and stiff, and fibrillates when disturbed."
 Take the TEMP with a low-reading thermometer and
 start WARMING at once: it is the real treatment.
-Intubate gently and hyperventilate.
-"EPI 1 MG every few minutes supports the heart, but"
-do not stack doses.  BRETYLIUM 250 MG (5 mg/kg)
-"calms the cold, irritable heart.  DEFIB 200 for"
-V-fib; shocks often fail below 88-90 F.  Keep warming.
+Intubate gently; ventilate well (HYPERVENTILATE).
+While she is this cold space EPI 1 MG to every 6-10
+minutes.  V-fib: DEFIB 360; after three failed
+"shocks warm above 86 F first.  Here, as in older"
+"protocols, BRETYLIUM 250 MG for V-fib (and again"
+when a rhythm returns) helps; it is no longer made.

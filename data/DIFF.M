@@ -1,17 +1,17 @@
 A 78-year-old man with heart failure has been
 nauseated and off his food for a week.  His
 "daughter found him confused this morning, seeing"
-yellow halos around the lights.
-He takes digoxin and a water pill; last month his
-kidneys were found to be failing and his doctor
-planned to lower the digoxin dose.
-On arrival he is grey and sweaty.  His pulse is very
-"fast, then slow; the monitor shows a wide fast"
-rhythm changing shape from beat to beat.
-His pressure is 70.
-The nurse has started an IV.  Weight about 65 kg.
+"yellow halos around the lights, beside an open"
+bottle of his digoxin: he may have taken extra.
+He also takes a water pill; his kidneys are
+failing.  A potassium drawn at the door is 5.5.
+He is grey and sweaty but awake; his pressure is
+"about 60.  The monitor shows a wide, fast, regular"
+"rhythm; his pulse is very fast, then very slow."
+The nurse has started an IV.
+Weight about 70 kg.
 What are your orders?
-0
+1
 76
 10
 8
@@ -21,16 +21,16 @@ What are your orders?
 9
 140
 0.9
-0.06
+0.04
 0.6
-0.8
+0.4
 0.4
 0.45
 2
 3950
 98
 0
-0.024
+0.059
 1
 0
 0
@@ -40,13 +40,13 @@ What are your orders?
 60
 0.1
 0.2
-Digoxin toxicity: the V-tach that changes shape
-and the block that follows it are both digitalis
-effects; nausea and yellow vision are the clues.
-LIDOCAINE 100 MG IV and a drip of 2 mg/min treat
-the V-tach; CARDIOVERT at low energy (50) only if
-"it persists, since shocks may set off V-fib."
-"When block appears: ATROPINE 1 MG, repeated once;"
-an ISUPREL drip at a low rate if still slow.
-No calcium and no more digoxin; keep K+ normal.
-Digoxin antibody is not stocked.  Transfer to ICU.
+Digoxin toxicity: V-tach that gives way to complete
+"block, a rising potassium, nausea, yellow vision."
+LIDOCAINE 100 MG IV and a drip of 2 mg/min for the
+"V-tach; a shock may set off V-fib (if one is needed,"
+sedate him first).  An NG TUBE stops absorption
+(today: activated charcoal); GLUCOSE-INSULIN for
+"the potassium.  Block with no pulse: EPI 1 MG; here,"
+"as in older protocols, ATROPINE 1 MG twice helps."
+Still slow: an EPI DRIP (0.1 mcg/kg/min).
+Today: digoxin antibody (not stocked here).

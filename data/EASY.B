@@ -4,11 +4,11 @@ ambulance at 9:40 in the morning.  He woke at dawn
 The paramedics found a pulse of 30 and a pressure of
 "70, gave oxygen and started an IV in his left arm."
 He takes only an aspirin a day; no allergies.
+Weight about 80 kg.
 As he is moved onto your stretcher he becomes
 grey and stops answering.  The monitor shows a slow
 rhythm and the nurse cannot feel a pulse.
-C.P.R. has been started.
-The IV is running.
+C.P.R. has been started; the IV is running.
 An old tracing in his chart shows first-degree block.
 What are your orders?
 0
@@ -42,11 +42,11 @@ What are your orders?
 0.4
 Inferior myocardial infarction with complete heart
 "block, then ventricular fibrillation."
-Complete block at a rate near 20 gives no pressure:
-give ATROPINE 1 MG and repeat it (up to 2-3 mg).
-"If block persists, an ISUPREL drip helps; no pacer"
-is free in the ICU.
-"When V-fib appears, DEFIB 200 at once, 360 if needed."
-"After the shock, LIDOCAINE 100 MG and a 2 mg/min drip"
-prevent recurrence; they do not worsen the block here.
-Do not shock a rhythm that has a pulse.
+A block near 20 with no pulse is an arrest: C.P.R.
+"and EPI 1 MG every 3-5 minutes.  Here, as in older"
+"protocols, ATROPINE 1 MG (to 3 mg) restores the"
+"conduction; in life, pace him as soon as you can."
+"Never shock the slow rhythm.  When V-fib appears,"
+"DEFIB 200 at once, then 360.  LIDOCAINE can abolish"
+"the escape beats of a block: give it (100 MG, drip"
+2 mg/min) only after V-fib.  Then urgent angioplasty.

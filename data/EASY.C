@@ -2,13 +2,13 @@ A 52-year-old woman collapsed at the shopping mall.
 A bystander began C.P.R. within a minute or two;
 the paramedics arrived six minutes later and found
 ventricular fibrillation.  They shocked her twice at
-"200 and 300 watt-seconds without success, put in an"
+"200 and 300 joules without success, put in an"
 endotracheal tube and started an IV.
 Her husband says she has had angina for a year and
 takes nitroglycerin under the tongue.
 "She arrives with C.P.R. in progress, ventilated by"
 bag through the tube.  The IV is running.
-Transport took eight minutes.
+Transport took eight minutes.  Weight about 70 kg.
 She has no pulse and is not breathing on her own.
 What are your orders?
 0
@@ -43,10 +43,10 @@ What are your orders?
 Refractory ventricular fibrillation after a longer
 arrest: the heart is irritable and acidotic.
 Shock again at once with full energy (DEFIB 360).
-"When shocks fail, give EPI 1 MG and LIDOCAINE 100 MG"
-"IV, then shock again: lidocaine lowers irritability"
-and makes the next shock far more likely to work.
-Hyperventilate and give BICARB 1 AMP for the
-acidosis; check blood gases to guide more.
-After conversion keep a LIDOCAINE DRIP at 2 mg/min.
-Transfer to the ICU when rhythm and pressure hold.
+"EPI 1 MG every 3-5 minutes; when shocks fail, also"
+"LIDOCAINE 100 MG IV (amiodarone today; none here),"
+then shock again: it lowers the irritability.
+"Ventilate well (order HYPERVENTILATE), draw gases:"
+BICARB 1 AMP only if they show HCO3 of 15 or less.
+"Here, as in older protocols, a LIDOCAINE DRIP of"
+2 mg/min holds it; ATROPINE 1 MG for a slow pulse.

@@ -6,8 +6,8 @@ says she skipped supper after her usual insulin.
 and were about to check her sugar when the monitor
 alarm sounded and her pulse disappeared.
 No medicines other than insulin.  No allergies.
-She has a medical alert bracelet: DIABETIC.
-C.P.R. is in progress on arrival.
+She wears a medical alert bracelet: DIABETIC.
+Weight about 55 kg.  C.P.R. is in progress.
 The IV is running in her right forearm.
 Down time is less than a minute.
 What are your orders?
@@ -45,8 +45,8 @@ hypoglycemia (insulin with no supper).
 "Defibrillate first (DEFIB 200), but V-fib keeps"
 coming back while the glucose is below 20.
 Unconscious diabetic: check DEXTROSTIX and give
-DEXTROSE 1 AMP (50 cc of 50%) IV without waiting.
+DEXTROSE 1 AMP (25 g: 50 cc of 50%) IV at once.
 Low glucose also weakens the heart's contraction.
-"Once the sugar is up, shocks hold; LIDOCAINE is"
-rarely needed.  Recheck the glucose strip later.
+EPI 1 MG every 3-5 minutes while V-fib persists.
+"Once the sugar is up, shocks hold; recheck it later."
 Transfer when the rhythm and pressure are stable.

@@ -7,7 +7,7 @@ They could not start an IV in the ambulance.
 He drinks heavily and takes aspirin for arthritis.
 "On arrival he vomits blood again, his eyes roll"
 back and the nurse cannot find a pulse.
-C.P.R. has been started.
+C.P.R. has been started.  Weight about 75 kg.
 His skin is white and his hands are cold.
 "The last blood count, a year ago, was normal."
 What are your orders?
@@ -40,13 +40,13 @@ What are your orders?
 40
 0
 0.1
-"Hemorrhagic shock from a bleeding ulcer, with"
-ventricular fibrillation when the pressure fell.
-"DEFIB 200 first, then start an IV at once."
-The empty circulation is the real problem: run
-SALINE wide open (or OPEN IV) and put on the MAST
-"trousers; the bleeding goes on, the hematocrit falls."
-Epinephrine buys a little time but cannot replace
-volume.  Slow the fluid once the pressure is over
-110 so the lungs do not flood.  Give LIDOCAINE only
-for recurrent V-fib.  Transfer for surgery.
+"Shock from blood loss (a bleeding ulcer), not from"
+a failing heart; V-fib came when the pressure fell.
+"DEFIB 200 first, then an IV; call the surgeon now."
+The empty circulation is the real problem: in life
+give blood (O-negative until it is matched); here
+only SALINE: run it fast (OPEN IV) until the
+"systolic is near 90, then slow it down.  Liters of"
+saline dilute the blood and feed the bleeding.
+No MAST (obsolete); epinephrine cannot replace volume.
+V-fib again: LIDOCAINE 100 MG and a 2 mg/min drip.

@@ -5,7 +5,7 @@ Her daughter drove her in.  In the waiting room she
 fainted again and was rushed into the resuscitation
 room.  She has high blood pressure and takes a
 water pill; she had a small heart attack five years
-ago.  No allergies.
+ago.  No allergies.  Weight about 60 kg.
 She is grey and unresponsive and no pulse can be
 felt.  C.P.R. has been started.
 There is no IV yet.
@@ -41,12 +41,12 @@ What are your orders?
 0.1
 0.3
 Complete heart block with Stokes-Adams attacks: the
-ventricular rate of about 20 gives no pressure.
-Start an IV and give ATROPINE 1 MG; repeat it every
-few minutes up to 2 or 3 mg in all.
-"If the block persists, run an ISUPREL drip at a low"
-dose (0.02-0.05 micrograms per kilogram per minute).
-EPI 1 MG supports the heart while you work.
-"A pacemaker is the definitive treatment, but none is"
-free tonight.  Never shock a slow rhythm with a pulse.
-Transfer to the ICU for a pacer when stable.
+"ventricular rate of about 20 gives no pulse, so it"
+"is an arrest: C.P.R., an IV, EPI 1 MG every 3-5 min."
+"Here, as in older protocols, ATROPINE 1 MG (repeat"
+to 3 mg) restores conduction; in life it often fails
+"in complete block.  If the block persists, an EPI"
+DRIP (about 0.05 micrograms/kg/min) or DOPAMINE.
+Pacing is the definitive treatment; no pacer is
+free tonight.  Never shock a slow rhythm.
+Transfer to the ICU for a pacemaker when stable.

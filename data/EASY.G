@@ -1,15 +1,15 @@
 A 62-year-old engineer came in by taxi because his
-"heart has been racing for two hours.  He feels weak,"
-"short of breath and light-headed, but he is awake"
-and answers questions.
+heart has been racing for two hours.  He feels
+"uneasy and a little weak, but he is awake, answers"
+questions and has no chest pain.
 He had a heart attack two years ago and takes a
 heart pill and a baby aspirin daily.
-No allergies.
-He is pale and clammy.  His pulse is fast and weak.
+No allergies.  Weight about 75 kg.
+He is pale; his pulse is fast but easy to feel.
 The nurse has put on the monitor leads.
 No IV has been started yet.
 He keeps asking whether he is going to die.
-Breathing is fast but adequate.
+Breathing is a little fast but easy.
 What are your orders?
 0
 82
@@ -25,7 +25,7 @@ What are your orders?
 0.5
 0.6
 0.2
-0.6
+1.08
 2
 3870
 98.4
@@ -40,13 +40,13 @@ What are your orders?
 18
 0.1
 0.2
-"Ventricular tachycardia with a pulse, in a man with"
-an old infarct scar.
-"He is awake and has a pressure, so there is time:"
-start an IV and give LIDOCAINE 100 MG IV.
-"Lidocaine alone rarely stops this V-tach, but it"
-makes the cardioversion work and holds the rhythm.
-Then CARDIOVERT at a modest energy (50 to 100).
-Follow with a LIDOCAINE DRIP of 2 mg/min.
-"If he loses his pulse, shock at once at 200."
-Transfer to the coronary unit when stable.
+"Stable ventricular tachycardia, in a man with an"
+"old infarct scar: awake, no chest pain, pressure"
+"near 100, so there is a little time.  Start an IV."
+This room has LIDOCAINE 100 MG IV (today amiodarone
+"or procainamide); alone it rarely stops V-tach, but"
+here it helps the shock work.  Sedate him first
+"(MORPHINE 2 MG here; in life a short-acting sedative),"
+"then a synchronized CARDIOVERT 100.  If he worsens,"
+cardiovert at once; no pulse: DEFIB 200.  Then a
+LIDOCAINE DRIP 2 mg/min; transfer to the CCU.

@@ -6,10 +6,10 @@ syringe in his jacket pocket.
 His pupils are pinpoint.  He breathes four times a
 minute and does not respond to pain.
 "On the stretcher the monitor shows a wide, fast"
-rhythm and his pulse is very hard to feel.
+rhythm and no pulse can be felt.
 A nurse is ventilating him with a bag and mask.
 No IV yet; his veins are scarred but usable.
-Nothing is known of his history.
+Weight about 70 kg; nothing else is known.
 What are your orders?
 0
 74
@@ -42,11 +42,11 @@ What are your orders?
 0.1
 Heroin overdose: respiratory arrest with hypoxic
 ventricular tachycardia.
+The V-tach gives no pulse: treat it as V-fib and
+DEFIB 200 at once; C.P.R. and ventilation go on.
 "The narcotic lowers filling, contractility and"
 "breathing: give NALOXONE 2 MG IV (NARCAN), and"
 repeat it if he slips back.
-The V-tach gives almost no pressure: treat it as
-pulseless and CARDIOVERT 200 at once.
 Intubate to protect the airway and ventilate.
 LIDOCAINE 100 MG if the V-tach comes back.
 Transfer to the ICU once awake and stable.

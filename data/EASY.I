@@ -5,11 +5,11 @@ She has had an overactive thyroid treated years ago
 and takes nothing regularly now.
 "She is pale and anxious, her pulse is fast and"
 "completely irregular, and her pressure is low."
-Her lungs have a few crackles at the bases.
+Her lungs are clear; her tongue is dry.
 She is awake and answers questions sensibly.
 The nurse has started an IV in her left hand.
 She drank little today in the heat.
-No allergies.  No chest pain.
+No allergies.  No chest pain.  Weight about 60 kg.
 What are your orders?
 2
 66
@@ -42,11 +42,11 @@ What are your orders?
 0
 Atrial fibrillation with a rapid ventricular rate
 (near 170): the fast rate itself lowers the pressure.
-In this patient the atria will not stay in rhythm:
-cardioversion is followed by fibrillation at once.
-"Slow the ventricles instead: DIGOXIN 0.5 MG IV, then"
-0.25 mg more after some minutes if still fast.
-VERAPAMIL also slows conduction but depresses the
-heart: with a low pressure digoxin is safer.
-"A little SALINE helps, since she is dry."
+A pressure near 70 makes her unstable: sedate her
+"and CARDIOVERT 200, synchronized.  Here, as often in"
+"life, the atria fibrillate again at once."
+"Slow the ventricles: DIGOXIN 0.5 MG IV, 0.25 mg more"
+if still fast (in life it takes hours; amiodarone
+"is the other choice, not stocked here).  VERAPAMIL"
+drops the pressure further.  She is dry: SALINE.
 Transfer when the rate is near 100 and BP good.

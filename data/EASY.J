@@ -1,14 +1,14 @@
 A 55-year-old man collapsed at the dinner table an
 hour after a bout of chest pain he blamed on
 "indigestion.  His son, a lifeguard, started C.P.R."
-"The paramedics found a wide, fast rhythm with no"
-"pulse they could feel, started an IV and brought"
-him straight in.  Transport took five minutes.
-He has diabetes and high cholesterol.
-He takes tablets for both.  No allergies.
-On arrival C.P.R. is still in progress.
+"The paramedics found a wide, fast rhythm with only"
+"a faint pulse, started an IV and brought him"
+straight in.  Transport took five minutes.
+He has diabetes and high cholesterol and takes
+tablets for both; no allergies.  Weight about 80 kg.
+"He is grey and barely responds.  He breathes, but"
+the pulse at his neck comes and goes.
 The IV in his right arm is running well.
-He is not breathing on his own.
 He was down for about seven minutes in all.
 What are your orders?
 0
@@ -40,13 +40,13 @@ What are your orders?
 22
 0.3
 0.2
-Pulseless ventricular tachycardia from an acute
-myocardial infarction.
-V-tach without a useful pulse is treated like
-"V-fib: DEFIB 200 at once, then 300-360 if needed."
-Give LIDOCAINE 100 MG IV early; it makes the next
-shock work and keeps V-tach and V-fib away.
-Follow with a LIDOCAINE DRIP at 2 mg/min.
-EPI 1 MG every few minutes while there is no pulse.
-BRETYLIUM 350 MG is the next drug if V-tach recurs.
-Intubate; transfer to the ICU when stable.
+"Ventricular tachycardia from an acute infarction,"
+"with barely a pulse (pressure near 30, stuporous)"
+"or none: treat it as pulseless V-tach, like V-fib:"
+"DEFIB 200 at once, then 300-360 if needed."
+EPI 1 MG every 3-5 minutes while there is no pulse.
+"If shocks fail, LIDOCAINE 100 MG IV (amiodarone"
+today; none here): here it helps the next shock.
+"Here, as in older protocols, a LIDOCAINE DRIP of"
+2 mg/min holds it.  Bretylium is no longer made.
+Intubate; transfer for urgent angioplasty.

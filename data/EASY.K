@@ -8,7 +8,7 @@ crackle to the shoulder blades.
 stops breathing.  The monitor alarm sounds.
 He had a heart attack three years ago and takes
 heart pills and a water pill.  No allergies.
-The IV is in and running.
+The IV is in and running.  Weight about 80 kg.
 C.P.R. has been started.
 What are your orders?
 0
@@ -40,13 +40,13 @@ What are your orders?
 30
 0.55
 0.2
-"A large anterior infarction with cardiogenic shock,"
-then ventricular fibrillation.
+A large anterior infarction with cardiogenic shock
+"(a failing pump), then ventricular fibrillation."
 DEFIB 200 at once; 360 if it fails.
-After conversion the pump is still failing and the
-pressure stays low: start DOPAMINE at about 10
-"micrograms/kg/min, and add DOBUTAMINE (5 to 10)"
-to strengthen contraction.
-LIDOCAINE 100 MG and a 2 mg/min drip prevent more
-V-fib.  No fluids beyond TKO: the lungs are wet.
-Transfer to the coronary unit once BP is over 90.
+After conversion the pump still fails and the
+pressure stays low.  In life: norepinephrine and
+urgent angioplasty.  This room stocks DOPAMINE
+(about 10 micrograms/kg/min) and DOBUTAMINE (5 to
+10) to strengthen contraction; no fluid beyond TKO:
+"the lungs are wet.  Here, as older protocols did,"
+LIDOCAINE 100 MG and 2 mg/min keep V-fib away.

@@ -9,7 +9,7 @@ an IV was started in her right hand.
 felt faint and went limp.  The nurse can no longer
 feel a pulse and has started C.P.R.
 The IV is running.
-No allergies.
+No allergies.  Weight about 70 kg.
 What are your orders?
 0
 78
@@ -42,11 +42,11 @@ What are your orders?
 0.4
 Inferior infarction with second-degree (2:1) AV
 "block, then ventricular fibrillation."
-The 2:1 block halves the rate and the pressure is
-"lost: give ATROPINE 1 MG IV, repeat to 2 mg total."
-An ISUPREL drip is the next step if block persists.
-"When V-fib appears, DEFIB 200 immediately, 360 if"
-the first shock fails.
-LIDOCAINE 100 MG and a 2 mg/min drip prevent more
-V-fib; they do not worsen this block.
-Transfer to the coronary unit when stable.
+The 2:1 block halves the rate; with no pulse it is
+"an arrest: C.P.R., EPI 1 MG every 3-5 minutes.  Here,"
+"as in older protocols, ATROPINE 1 MG (to 3 mg) also"
+"restores conduction; in life, pace her early."
+"When V-fib appears, DEFIB 200 at once, 360 next."
+LIDOCAINE can abolish the escape beats a block needs:
+"give it (100 MG, drip 2 mg/min) only after V-fib."
+Never shock the slow rhythm.  Then urgent angioplasty.

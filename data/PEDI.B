@@ -1,14 +1,14 @@
 A 3-year-old girl was found by her grandmother with
 an open bottle of slow-release potassium tablets;
 about 20 are missing.  That was an hour ago.
-She vomited once in the car and then became drowsy
-"and pale.  On arrival she is floppy, with a weak,"
-very fast pulse.  Her weight is about 14 kg.
+"She vomited once in the car.  Now she is pale,"
+"sweaty and frightened, with a weak, very fast pulse."
+Her weight is about 14 kg.
 She has always been healthy.
 The grandmother takes the tablets with her water
 pill.  The nurse has started an IV in the left foot.
 "The monitor shows a wide, fast rhythm."
-Breathing is shallow but regular.
+She is awake and breathing well.
 No allergies.
 What are your orders?
 1
@@ -40,13 +40,13 @@ What are your orders?
 12
 0
 0.1
-Potassium poisoning: tablets still in the stomach
-keep raising the serum potassium.
-Put down an NG TUBE at once to empty the stomach.
-Treat the potassium: CALCIUM 1.5 CC IV (calcium
-chloride 10%) protects the heart; PEDIATRIC BICARB
-14 MEQ and a GLUCOSE-INSULIN drip drive potassium
-into the cells.  Check the CHEMISTRY.
-"The wide V-tach: CARDIOVERT at 1 to 2 J/kg (28),"
-after the calcium.  Lidocaine helps little here.
-Transfer to the pediatric ICU for dialysis.
+Potassium poisoning: tablets still in the gut keep
+raising the potassium; the wide V-tach is its sign.
+"CALCIUM 2.8 CC IV (calcium chloride 10%, 20 mg/kg)"
+at once protects the heart; then PEDIATRIC BICARB
+14 MEQ (1 mEq/kg) and a GLUCOSE-INSULIN drip move
+potassium into the cells.  Check the CHEMISTRY.
+V-tach with a weak pulse is unstable: CARDIOVERT 14
+"(1 J/kg), then 28 (2 J/kg); she is awake: sedate first."
+"Here an NG TUBE stops the absorption (in life,"
+whole-bowel irrigation); then dialysis in the ICU.

@@ -42,11 +42,11 @@ What are your orders?
 0
 Commotio cordis: a blow to the chest at the wrong
 moment of the heartbeat sets off V-fib.
-The heart itself is healthy: DEFIB at 2 J/kg
-"(DEFIB 80), and double the energy (160) if needed."
-Adult energies (300-360) are too much for a child
-of 40 kg: they burn the heart muscle.
-Start an IV afterwards; LIDOCAINE 40 MG (1 mg/kg)
-"if V-fib recurs, then a drip of 1 mg/min."
-EPI 0.4 MG only if shocks fail.
+The heart itself is healthy: DEFIB at once at
+"2 J/kg (DEFIB 80), then 4 J/kg (160) if needed."
+Dose shocks by weight: this program counts more
+than 8 J/kg (about 320 here) as harm to the heart.
+Start an IV: EPI 0.4 MG IV (0.01 mg/kg) every 3-5
+minutes if shocks fail; LIDOCAINE 40 MG (1 mg/kg)
+"if V-fib persists or recurs, then a 1 mg/min drip."
 Transfer to the pediatric ICU for observation.

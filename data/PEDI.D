@@ -43,10 +43,10 @@ What are your orders?
 Ventricular fibrillation in a girl with a family
 history of sudden death: probably a long QT
 syndrome.  Fainting when startled is the clue.
-DEFIB at 2 J/kg (DEFIB 110); 220 if needed.
-Start an IV: LIDOCAINE 55 MG (1 mg/kg) and a drip
-"of 1 to 2 mg/min, since V-fib comes back easily."
-EPI 0.5 MG if shocks fail; intubate and
-hyperventilate; check CHEMISTRY for low potassium.
-After the arrest she needs a full cardiac workup.
-Transfer to the pediatric ICU.
+"DEFIB at once at 2 J/kg (DEFIB 110), then 4 J/kg (220)."
+Start an IV: EPI 0.5 MG IV (0.01 mg/kg) every 3-5
+min if shocks fail; LIDOCAINE 55 MG (1 mg/kg) and a
+"drip of 1 to 2 mg/min, since V-fib comes back easily."
+Intubate and ventilate well (order HYPERVENTILATE).
+CHEMISTRY for low potassium; in life also magnesium.
+"After the arrest: an ECG, a cardiac workup, the ICU."

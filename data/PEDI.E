@@ -6,9 +6,9 @@ take-home doses in the refrigerator; today's bottle
 is empty.  The child had been very sleepy at supper.
 Weight about 12 kg.
 "He is cold to the touch, his pupils are pinpoint and"
-he breathes only a few times a minute.  No pulse can
-be felt.  The paramedics are bagging
-him with a mask.  No IV yet.
+he breathes only a few times a minute.  No pulse
+can be felt; C.P.R. was started and he is bagged
+with a mask.  No IV yet.
 Nothing else is known of his history.
 What are your orders?
 3
@@ -40,13 +40,13 @@ What are your orders?
 12
 0
 0.1
-Methadone poisoning and hypothermia (about 89 F).
-The drug is still being absorbed from the stomach.
-NALOXONE 1.2 MG (0.1 mg/kg) by IV or ET tube; it
-"wears off before methadone does, so repeat it."
-Put in an NG TUBE to stop further absorption.
-Check the TEMP: start WARMING at once.  A cold
-heart is slow and will not respond well to drugs
-or shocks until it is rewarmed above about 90 F.
-"Intubate, hyperventilate; EPI 0.12 MG ET supports"
-the slow heart.  Transfer to the pediatric ICU.
+Methadone poisoning and hypothermia (about 89 F);
+the drug is still being absorbed from the stomach.
+INTUBATE and ventilate well (order HYPERVENTILATE).
+NALOXONE 1.2 MG (0.1 mg/kg) IV or ET; repeat it when
+breathing fades (it wears off before methadone).
+Here an NG TUBE stops further absorption.
+TEMP and WARMING at once: below about 90 F the heart
+answers drugs and shocks poorly.  V-fib: DEFIB 24.
+"EPI 0.12 MG IV (0.01 mg/kg) or 1.2 MG ET (0.1 mg/kg),"
+at longer intervals while he is cold.  Then the ICU.

@@ -1,15 +1,15 @@
 A 6-week-old girl has had jittery spells for two
 days and a long seizure this morning.  She is fed on
 evaporated cow's milk mixed by her grandmother.
+A clinic ECG yesterday for the jitters showed a long
+QT interval; the blood tests are not back yet.
 In the car she went blue and stopped moving; her
 father breathed for her until they arrived.
-"Weight 4.4 kg at birth, 4.6 kg last week."
-She was born at term; her mother had no problems.
+Weight 4.7 kg last week; 4.4 kg at birth.
 She is limp and mottled.  No pulse is felt.
 A nurse has started C.P.R. and is bagging her.
-The monitor leads are on.
 A scalp-vein IV was started as she came in.
-No allergies.
+The monitor leads are on.  No allergies.
 What are your orders?
 0
 5.5
@@ -40,13 +40,13 @@ What are your orders?
 8
 0
 0
-"Neonatal hypocalcemia (cow's milk, high phosphate):"
-"seizures, then V-fib.  The long QT is the clue."
-DEFIB at 2 J/kg (DEFIB 10); repeat at 20.
-Shocks fail again and again while the calcium is
-"low: give CALCIUM 0.5 CC IV (10% chloride) slowly,"
-then shock again.
-EPI 0.05 MG (0.01 mg/kg) if still no rhythm.
-Check CHEMISTRY: the calcium may need repeating.
-Adult energies would badly burn this tiny heart.
-Transfer to the neonatal ICU.
+"Infant hypocalcemia (cow's milk, high phosphate):"
+"seizures, then V-fib.  The long QT was the clue."
+"DEFIB at once at 2 J/kg (DEFIB 10), then 4 J/kg (20)."
+While the calcium is this low shocks keep failing:
+"give CALCIUM 1 CC IV (calcium chloride 10%, 20"
+"mg/kg) straight after the first, then shock again."
+EPI 0.05 MG IV (0.01 mg/kg) every 3 to 5 minutes
+if there is still no pulse.
+CHEMISTRY shows the calcium: repeat it only if low.
+Transfer to the pediatric ICU.

@@ -1,7 +1,7 @@
 A 9-year-old boy was pulled from the bottom of a
 backyard swimming pool by his older sister.  No one
 knows how long he had been under; perhaps five
-minutes.  A neighbour started C.P.R.
+minutes.  A neighbor started C.P.R.
 The paramedics intubated him and ventilated him;
 they found fibrillation but their child paddles
 "were missing, so they did not shock him."
@@ -40,13 +40,13 @@ What are your orders?
 14
 0.05
 0.1
-Near-drowning: ventricular fibrillation from
-"hypoxia and severe acidosis, with mild cooling."
-DEFIB at 2 J/kg (DEFIB 60); double it if it fails.
-Hyperventilate through the tube.
-Start an IV and give PEDIATRIC BICARB 30 MEQ
-(1 mEq/kg); acidosis makes shocks fail and V-fib
-return.  Check blood gases to guide more.
-EPI 0.3 MG (0.01 mg/kg) IV or ET if shocks fail;
-LIDOCAINE 30 MG and a drip if V-fib recurs.
-WARMING for the chill.  Transfer to the ICU.
+Drowning: V-fib from hypoxia and acidosis; mild chill.
+Ventilate well via the tube (order HYPERVENTILATE):
+oxygen is what he lacks most.
+"DEFIB at once at 2 J/kg (DEFIB 60), then 4 J/kg (120)."
+"Start an IV: EPI 0.3 MG IV (0.01 mg/kg), or 2.5 MG by"
+"tube (0.1 mg/kg; 2.5 at most), repeated if shocks fail."
+The ABG shows the acidosis: PEDIATRIC BICARB 30 MEQ
+(1 mEq/kg) only while it stays severe.
+LIDOCAINE 30 MG (1 mg/kg) and a drip if V-fib recurs.
+WARMING for the chill; then the pediatric ICU.

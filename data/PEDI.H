@@ -40,13 +40,13 @@ What are your orders?
 10
 0
 0
-Epiglottitis with complete airway obstruction and
-hypoxic asystole.
-The airway comes first: INTUBATE at once (a small
-"tube, by the most skilled person present)."
-Then EPI 0.16 MG (0.01 mg/kg) down the ET tube;
-ATROPINE 0.3 MG (0.02 mg/kg) ET or IV.
-Hyperventilate.  Start an IV; repeat EPI every
-3 to 5 minutes while asystole lasts.
-PEDIATRIC BICARB 16 MEQ after a few minutes.
-Antibiotics and the pediatric ICU afterwards.
+Epiglottitis: the airway closed; hypoxic asystole.
+"INTUBATE at once (a small tube, the most skilled"
+"hands), then ventilate well (order HYPERVENTILATE)."
+EPI 1.6 MG ET (by tube 0.1 mg/kg; answer Y to the
+"nurse); start an IV, then EPI 0.16 MG IV (0.01"
+mg/kg) every 3 to 5 minutes while asystole lasts.
+"Here, as in older protocols, ATROPINE 0.3 MG (0.02"
+mg/kg) helps; guidelines no longer use it in asystole.
+BICARB only for acidosis on the ABG.
+"Antibiotics, then the pediatric ICU."

@@ -1,14 +1,14 @@
 An 11-month-old boy has had diarrhea and vomiting
 for three days.  Today he stopped wetting diapers
-and became hard to wake.  His parents drove him
-in; on the way his breathing became irregular.
-"He is grey, floppy and barely breathing.  His eyes"
-are sunken and his fontanelle is depressed.
-His pulse is slow and very weak.
-Weight last month 9.5 kg.
+and became hard to wake.  His parents drove him in.
+"He is gray, floppy and stuporous, breathing deep"
+and fast.  His eyes are sunken and his fontanelle
+is depressed.  His pulse is weak and slow for his
+age; his hands and feet are cold.
+Weight about 9 kg now; 9.5 kg last month.
 "Two nurses have tried for an IV in his hands, feet"
 and scalp: every vein is collapsed.
-He is being ventilated with bag and mask.
+He is being given oxygen by mask.
 No allergies.  Born at term.
 What are your orders?
 0
@@ -20,7 +20,7 @@ What are your orders?
 5
 9
 70
-0.5
+0.4
 0.02
 0.4
 0.3
@@ -40,13 +40,13 @@ What are your orders?
 40
 0
 0
-Severe dehydration with hypoxic bradycardia; the
-veins are collapsed and an IV will take long.
-INTUBATE and hyperventilate.  The ET tube is your
-"route for drugs: EPI 0.1 MG ET, ATROPINE 0.2 MG"
-"ET, repeated as needed (lidocaine and naloxone"
-also go down the tube; bicarbonate does not).
-Keep trying for the IV (order IV; the nurse will
-"tell you when it is in), then SALINE 500 cc/hour"
-and PEDIATRIC BICARB 10 MEQ for the acidosis.
+"Severe dehydration: shock, a failing, slowing heart"
+and deep acidotic breathing.
+"In life, when veins fail, an intraosseous needle"
+comes first; this room has none.  Here the tube is
+"the drug route: INTUBATE, ventilate well (order"
+"HYPERVENTILATE); if the pressure falls, EPI 0.9 MG"
+ET (by tube 0.1 mg/kg; answer Y to the nurse).
+Keep trying the IV (order IV); then SALINE 700 cc/hr
+(a 20 cc/kg bolus in 15 min); BICARB by the gases.
 Transfer to the pediatric ICU.

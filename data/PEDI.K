@@ -6,8 +6,8 @@ ventilated her by mask; they did not try an IV.
 She was born at 37 weeks and went home on day two.
 "She has fed well, but her mother noticed short"
 pauses in her breathing during sleep last week.
-Birth weight 3.2 kg; about 3.6 kg now.
-"She is limp, grey and cold at the hands and feet."
+About 3.7 kg now; birth weight 3.2 kg.
+"She is limp, gray and cold at the hands and feet."
 C.P.R. is in progress.
 The monitor shows a flat line.
 What are your orders?
@@ -40,13 +40,13 @@ What are your orders?
 8
 0
 0
-Apnea of infancy leading to hypoxic asystole.
-"INTUBATE, then ventilate and hyperventilate."
-EPI 0.04 MG down the ET tube (0.01 mg/kg = 0.4 cc
-"of 1:10000), repeated every 3 to 5 minutes."
-ATROPINE 0.1 MG (the smallest useful dose) ET or IV.
-Start an IV; PEDIATRIC BICARB 4 MEQ (1 mEq/kg) after
-several minutes of arrest.
-Check DEXTROSTIX: small infants run out of sugar.
-Doses must be figured by weight; an adult dose
-would be ten to twenty times too much.
+Pauses in a young infant's breathing (apnea) led
+to hypoxic asystole.
+"INTUBATE, then ventilate well (order HYPERVENTILATE)."
+EPI 0.4 MG ET (by tube 0.1 mg/kg; answer Y to the
+"nurse); start an IV, then EPI 0.04 MG IV (0.01 mg/kg"
+= 0.4 cc of 1:10000) every 3 to 5 minutes.
+"Here, as in older protocols, ATROPINE 0.07 MG (0.02"
+mg/kg) helps; guidelines no longer use it in asystole.
+BICARB only for acidosis on the ABG.  DEXTROSTIX:
+small infants run out of sugar.  Dose by weight.

@@ -42,11 +42,11 @@ What are your orders?
 0.1
 "Viral myocarditis: a weak, inflamed heart that"
 fibrillates easily.
-DEFIB at 2 J/kg (DEFIB 40); 80 if it fails.
+"DEFIB at once at 2 J/kg (DEFIB 40), then 4 J/kg (80)."
 LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 1 mg/min
 keep V-fib away.
 After conversion the pressure stays low: the muscle
 is weak.  Start DOBUTAMINE (5-10 micrograms/kg/min)
 "or DOPAMINE; avoid extra fluid, the lungs are wet."
-EPI 0.2 MG only while there is no pulse.
+EPI 0.2 MG IV (0.01 mg/kg) only while pulseless.
 Transfer to the pediatric ICU.

@@ -100,4 +100,8 @@ fi
 [ "$seconds" -gt 0 ] || exit 0
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "$out/${target}_fuzz" "${options[@]}" "$@" "${corpora[@]}"
+# The targets' scratch folders go into one folder of this run's, removed however the run ends
+# (a crash or an interrupt leaves the fuzzer no chance to clean up).
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR=$scratch "$out/${target}_fuzz" "${options[@]}" "$@" "${corpora[@]}"

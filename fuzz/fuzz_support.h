@@ -86,14 +86,31 @@ template <class Body> bool run_with_keys(const std::string& script, Body body) {
     return returned;
 }
 
-// A private data directory for the process, for targets that write a file to be read.
+// A private data directory for the process, under TMPDIR (fuzz/build.sh points that at a folder
+// of its own and removes it, whatever way the fuzzer ends); removed at a normal exit as well.
+inline std::string& scratch_dir_name() {
+    static std::string name;
+    return name;
+}
+
+inline void remove_scratch_dir() {
+    std::error_code ec;
+    if (!scratch_dir_name().empty()) std::filesystem::remove_all(scratch_dir_name(), ec);
+}
+
 inline const std::string& scratch_dir() {
-    static const std::string dir = [] {
-        char name[] = "/tmp/vantrel-fuzz-XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        return std::string(name);
+    static const bool made = [] {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string name = (base / "vantrel-fuzz-XXXXXX").string();
+        if (!mkdtemp(name.data())) std::abort();
+        scratch_dir_name() = name;
+        std::atexit(remove_scratch_dir);
+        return true;
     }();
-    return dir;
+    (void)made;
+    return scratch_dir_name();
 }
 
 inline void write_scratch_file(const char* name, const std::uint8_t* data, std::size_t size) {

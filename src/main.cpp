@@ -1,23 +1,25 @@
 // Command-line options and the choice of front end.
+#include "flow/data_folder.h"
 #include "flow/headless_run.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
+#include "platform/bounded_file.h"
+#include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 
+#include "platform/device_module.h"
 #include "platform/speaker.h"
 #include "platform/terminal_frontend.h"
-#ifdef VANTREL_HAVE_SDL
-#include "platform/sdl_speaker.h"
-#include "platform/window_frontend.h"
-#endif
 
 namespace {
 
@@ -26,77 +28,179 @@ using namespace vantrel;
 constexpr const char* kUsage =
     "usage: vantrel [--terminal | --window [--green] | --headless [--keys KEYS|@FILE]\n"
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
+    "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
     "  --green        green phosphor look in the window\n"
     "  --headless     no screen: keys from --keys, the text screen on standard output\n"
     "  --keys KEYS    keys to type; {RET} {ESC} {BS} {DEL} {NOW} {SHOW} {{; @FILE reads a file\n"
-    "  --seed N       reproducible random events\n"
+    "  --seed N       reproducible random events (0 to 18446744073709551615)\n"
     "  --screenshot F write the page as a PNG picture at the end of a headless run\n"
-    "  --data DIR     the folder of the case files and texts\n";
+    "  --data DIR     the folder of the case files and texts\n"
+    "  -h, --help     this text\n"
+    "  --version      the program's version\n"
+    "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
+    "folder, 3 headless keys ran out, 5 a file or standard output could not be written\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
+    enum class Action { run, help, version } action = Action::run;
     bool green = false;
     HeadlessOptions headless;
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
-bool read_key_file(const std::string& path, std::string& keys) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    keys.clear();
-    for (char c : buf.str())
-        if (c != '\n' && c != '\r') keys += c;
-    return true;
+std::string read_key_file(const std::string& path, std::string& keys) {
+    std::string reason;
+    if (read_bounded_file(path, keys, reason) != ReadResult::ok)
+        return "cannot read key file " + path + ": " + reason;
+    std::erase_if(keys, [](char c) { return c == '\n' || c == '\r'; });
+    return {};
 }
 
-bool parse_options(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless")
-            o.mode = Options::Mode::headless;
-        else if (a == "--terminal")
-            o.mode = Options::Mode::terminal;
-        else if (a == "--window")
-            o.mode = Options::Mode::window;
-        else if (a == "--green")
-            o.green = true;
-        else if (a == "--keys" && value(v)) {
-            if (!v.empty() && v[0] == '@') {
-                if (!read_key_file(v.substr(1), o.headless.keys)) {
-                    std::cerr << "vantrel: cannot read key file " << v.substr(1) << "\n";
-                    return false;
-                }
-            } else {
-                o.headless.keys = v;
-            }
-        } else if (a == "--seed" && value(v)) {
-            char* end = nullptr;
-            const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0') return false;
+// Digits only: strtoull alone would take "-1" as the largest seed and " 7" as 7.
+std::string parse_seed(const std::string& text, Options& o) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        errno = 0;
+        const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+        if (errno != ERANGE) {
             o.headless.seed = n;
-        } else if (a == "--data" && value(v))
-            o.headless.data_dir = v;
-        else if (a == "--screenshot" && value(v))
-            o.headless.screenshot = v;
-        else
-            return false;
+            return {};
+        }
     }
+    return "--seed wants a whole number from 0 to 18446744073709551615, not '" + text + "'";
+}
+
+// One option of the command line. `apply` takes the value (empty for an option without one)
+// and returns the line that says what is wrong with it, or nothing.
+struct OptionSpec {
+    std::string_view name;
+    bool takes_value;
+    std::string (*apply)(Options& o, const std::string& value);
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--terminal", false,
+     [](Options& o, const std::string&) {
+         o.mode = Options::Mode::terminal;
+         return std::string();
+     }},
+    {"--window", false,
+     [](Options& o, const std::string&) {
+         o.mode = Options::Mode::window;
+         return std::string();
+     }},
+    {"--headless", false,
+     [](Options& o, const std::string&) {
+         o.mode = Options::Mode::headless;
+         return std::string();
+     }},
+    {"--green", false,
+     [](Options& o, const std::string&) {
+         o.green = true;
+         return std::string();
+     }},
+    {"--keys", true,
+     [](Options& o, const std::string& v) {
+         if (!v.empty() && v[0] == '@') return read_key_file(v.substr(1), o.headless.keys);
+         o.headless.keys = v;
+         return std::string();
+     }},
+    {"--seed", true, [](Options& o, const std::string& v) { return parse_seed(v, o); }},
+    {"--screenshot", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--screenshot needs a file name");
+         o.headless.screenshot = v;
+         return std::string();
+     }},
+    {"--data", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--data needs a folder");
+         o.headless.data_dir = v;
+         return std::string();
+     }},
+    {"--help", false,
+     [](Options& o, const std::string&) {
+         o.action = Options::Action::help;
+         return std::string();
+     }},
+    {"-h", false,
+     [](Options& o, const std::string&) {
+         o.action = Options::Action::help;
+         return std::string();
+     }},
+    {"--version", false,
+     [](Options& o, const std::string&) {
+         o.action = Options::Action::version;
+         return std::string();
+     }},
+};
+
+const OptionSpec* find_option(std::string_view name) {
+    for (const OptionSpec& spec : kOptions)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+int usage_error(const std::string& line) {
+    std::cerr << "vantrel: " << line << "\n" << kUsage;
+    return kStatusUsage;
+}
+
+int value_error(const std::string& line) {
+    std::cerr << "vantrel: " << line << "\n";
+    return kStatusUsage;
+}
+
+// Fills `o`; an exit status when the program is to stop here with a message.
+std::optional<int> parse_options(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const OptionSpec* spec = find_option(word);
+        if (!spec) return usage_error("unknown option '" + word + "'");
+        std::string value;
+        if (spec->takes_value) {
+            if (i + 1 >= argc) return usage_error("option '" + word + "' needs a value");
+            value = argv[++i];
+        }
+        if (std::string problem = spec->apply(o, value); !problem.empty())
+            return value_error(problem);
+        if (o.action != Options::Action::run) return std::nullopt; // the rest is not looked at
+    }
+    if (o.action != Options::Action::run) return std::nullopt;
     std::vector<std::pair<int, bool>> parsed;
-    if (!parse_key_script(o.headless.keys, parsed)) {
-        std::cerr << "vantrel: bad key script (unknown {NAME} or unclosed {)\n";
-        return false;
+    if (!parse_key_script(o.headless.keys, parsed))
+        return value_error("bad key script (unknown {NAME} or unclosed {)");
+    if (o.mode != Options::Mode::headless &&
+        (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
+        return value_error("--keys and --screenshot need --headless");
+    return std::nullopt;
+}
+
+// "a, b and c".
+std::string spoken_list(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return out;
+}
+
+// The data folder to use, checked; nothing (after the line on standard error) when there is
+// none that will do.
+std::optional<std::string> choose_data_folder(const std::string& given) {
+    if (given.empty()) {
+        const std::vector<std::string> candidates = data_folder_candidates();
+        for (const std::string& c : candidates)
+            if (data_folder_problem(c).empty()) return c;
+        value_error("no data folder found; looked in " + spoken_list(candidates) +
+                    " (name one with --data DIR)");
+        return std::nullopt;
     }
-    return true;
+    if (std::string problem = data_folder_problem(given); !problem.empty()) {
+        value_error(problem);
+        return std::nullopt;
+    }
+    return given;
 }
 
 bool display_available() {
@@ -107,7 +211,7 @@ bool display_available() {
 
 int run_interactive(const Options& o) {
     reset_run_state();
-    set_data_dir(o.headless.data_dir.empty() ? default_data_dir() : o.headless.data_dir);
+    set_data_dir(o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
     std::unique_ptr<Speaker> speaker; // outlives the terminal front end that plays on it
     std::unique_ptr<FrontEnd> fe;
@@ -117,13 +221,14 @@ int run_interactive(const Options& o) {
     if (want_window) {
         WindowOptions wo;
         wo.green = o.green;
-        fe = make_window_front_end(wo);
+        std::string why;
+        fe = open_module_window(wo, why);
         if (!fe && o.mode == Options::Mode::window) {
-            std::cerr << "vantrel: no window could be opened\n";
+            std::cerr << "vantrel: no window could be opened: " << why << "\n";
             return 1;
         }
     }
-    if (!fe) speaker = open_sdl_speaker();
+    if (!fe) speaker = make_deferred_speaker();
 #else
     (void)display_available;
     if (o.mode == Options::Mode::window) {
@@ -133,7 +238,9 @@ int run_interactive(const Options& o) {
 #endif
     if (!fe) fe = make_terminal_front_end(speaker.get());
     if (!fe) {
-        std::cerr << "vantrel: no front end available; try --headless\n";
+        const std::string& why = terminal_unavailable_reason();
+        std::cerr << "vantrel: " << (why.empty() ? "no front end available; try --headless" : why)
+                  << "\n";
         return 1;
     }
     set_front_end(fe.get());
@@ -142,18 +249,37 @@ int run_interactive(const Options& o) {
     return status;
 }
 
+// Writes what is held for standard output; a lost write turns the status into 5.
+int delivered(CheckedOutput& out, int status) {
+    if (const std::string& why = out.finish(); !why.empty()) {
+        std::cerr << "vantrel: cannot write to standard output: " << why << "\n";
+        return kStatusOutputFailed;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const int closed = plug_closed_standard_descriptors();
+    CheckedOutput stdout_buffer(STDOUT_FILENO, (closed & 2) != 0);
+    std::ostream out(&stdout_buffer);
     Options o;
-    if (!parse_options(argc, argv, o)) {
-        std::cerr << kUsage;
-        return 2;
+    if (const std::optional<int> status = parse_options(argc, argv, o)) return *status;
+    switch (o.action) {
+    case Options::Action::help:
+        out << kUsage;
+        return delivered(stdout_buffer, 0);
+    case Options::Action::version:
+        out << "vantrel " << VANTREL_VERSION << "\n";
+        return delivered(stdout_buffer, 0);
+    case Options::Action::run:
+        break;
     }
-    if (o.mode == Options::Mode::headless) return run_headless(o.headless, std::cout);
-    if (!o.headless.keys.empty() || !o.headless.screenshot.empty()) {
-        std::cerr << "vantrel: --keys and --screenshot need --headless\n";
-        return 2;
-    }
+    const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
+    if (!data) return kStatusUsage;
+    o.headless.data_dir = *data;
+    if (o.mode == Options::Mode::headless)
+        return delivered(stdout_buffer, run_headless(o.headless, out));
     return run_interactive(o);
 }

@@ -96,11 +96,12 @@ TEST(ManagementLanguage, EveryVisibleFieldParsesAndHasAValue) {
     EXPECT_EQ(rules.back().order, "defib");
     EXPECT_EQ(rules.back().answers, (std::vector<std::string>{"200", "1"}));
 
-    // Results have no value before their screen; every other field always has one.
+    // Results have no value before their screen, nor the age before the history; every other
+    // field always has one.
     driver::View fresh;
     for (std::string_view f : driver::visible_fields()) {
         const bool result = f == "k" || f == "ca" || f == "bic" || f == "ph" || f == "pco2" ||
-                            f == "po2" || f == "sgl" || f == "temp";
+                            f == "po2" || f == "sgl" || f == "temp" || f == "age";
         EXPECT_EQ(driver::field_value(fresh, f).has_value(), !result) << f;
     }
 }
@@ -146,6 +147,89 @@ TEST(StatedWeight, FirstWeightOfAText) {
             EXPECT_FALSE(w.has_value()) << c.text;
         else
             EXPECT_FLOAT_EQ(w.value_or(-1.0f), c.kg) << c.text;
+    }
+}
+
+TEST(StatedAge, FirstAgeOfAText) {
+    struct Case {
+        const char* text;
+        float years; // -1 = none
+    } cases[] = {
+        {"A 58-year-old man walked into", 58.0f},
+        {"An 8-month-old boy was found limp", 8.0f / 12.0f},
+        {"A 3-week-old girl, 4 days ago", 3.0f / 52.0f},
+        {"a 10-day-old", 10.0f / 365.0f},
+        {"She is 16 years old.", 16.0f},
+        {"He is 2 year old", 2.0f},
+        {"for 3 years; she is 40-year-old", 40.0f},
+        {"room 12-yearly check", -1.0f},
+        {"A58-year-old", -1.0f}, // a number inside a word
+        {"No age", -1.0f},
+    };
+    for (const Case& c : cases) {
+        const std::optional<float> age = driver::stated_age(c.text);
+        if (c.years < 0.0f)
+            EXPECT_FALSE(age.has_value()) << c.text;
+        else
+            EXPECT_FLOAT_EQ(age.value_or(-1.0f), c.years) << c.text;
+    }
+}
+
+TEST(DosesPerKilogram, AreWorkedOutForTheWeightAndCapped) {
+    struct Case {
+        const char* text;
+        float wt;
+        const char* typed;
+    } cases[] = {
+        {"epi {0.01*wt} mg", 12.0f, "epi 0.12 mg"},
+        {"epi {0.01*wt max 1} mg", 130.0f, "epi 1 mg"},
+        {"epi {0.01*wt max 1} mg", 4.4f, "epi 0.044 mg"},
+        {"defib {2*wt max 200}", 8.0f, "defib 16"},
+        {"defib {4*wt max 360}", 3.2f, "defib 13"},
+        {"lidocaine {1 * wt max 100} mg", 55.0f, "lidocaine 55 mg"},
+        {"{0.5*wt} and {0.25*wt}", 9.5f, "4.8 and 2.4"},
+        {"no braces", 70.0f, "no braces"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        EXPECT_TRUE(driver::expand_doses(text, c.wt)) << c.text;
+        EXPECT_EQ(text, c.typed) << c.text;
+    }
+    for (const char* bad :
+         {"epi {0.01} mg", "epi {wt} mg", "epi {0.01*wt max} mg", "epi {0.01*wt max x} mg",
+          "epi {0.01*wt mg", "epi {0.01*ht} mg", "epi {-1*wt} mg"}) {
+        std::string text = bad;
+        std::string error;
+        EXPECT_FALSE(driver::expand_doses(text, 10.0f, &error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+        EXPECT_NE(parse_error(std::string("once : ") + bad).find("line 1"), std::string::npos);
+    }
+    EXPECT_NE(parse_error("once : defib = {2*wt max}").find("dose per kg"), std::string::npos);
+}
+
+TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAgeAndTheWeight) {
+    // STANDARD doses a child by weight and an adult by the adult dose: it must know which. Every
+    // dose a trainee works out rests on the weight the history states, so it must be near the
+    // weight the model uses.
+    for (std::string_view file : all_case_files()) {
+        SCOPED_TRACE(std::string(file));
+        driver::ScriptedDoctor* self = nullptr;
+        std::optional<float> age;
+        bool stated = false;
+        float wt = 0.0f, model_wt = 0.0f;
+        driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+            age = self->view().age;
+            stated = self->view().history_weight;
+            wt = self->view().wt;
+            model_wt = ps.wt;
+            return false;
+        });
+        self = &doctor;
+        driver::play_program(doctor, VANTREL_SOURCE_DATA, 1);
+        ASSERT_TRUE(age.has_value());
+        EXPECT_EQ(*age < 18.0f, file.substr(0, 4) == "PEDI") << *age;
+        EXPECT_TRUE(stated);
+        EXPECT_NEAR(wt, model_wt, 0.2f * model_wt) << "history " << wt << " kg";
     }
 }
 
@@ -241,7 +325,8 @@ TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
             return;
         }
         EXPECT_EQ(value(v, "since_epi"), static_cast<float>((m - 1) % 3 + 1)) << "minute " << m;
-        EXPECT_EQ(value(v, "epi_doses"), static_cast<float>((m + 2) / 3)) << "minute " << m;
+        const int doses = (m + 2) / 3; // minutes 0, 3, 6, ...
+        EXPECT_EQ(value(v, "epi_doses"), static_cast<float>(doses)) << "minute " << m;
         EXPECT_EQ(value(v, "since_atropine"), 999.0f);
         EXPECT_EQ(value(v, "shocks"), 0.0f);
     });

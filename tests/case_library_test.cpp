@@ -292,8 +292,8 @@ TEST(CaseLibrary, EveryFileHasAManagementThatParses) {
 }
 
 TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
-    // A small version of tools/calibrate: the full table with 200 runs per column is in
-    // docs/calibration.md.
+    // A small version of tools/calibrate: the full table, with 1000 runs per case and
+    // management, is in docs/calibration.md.
     constexpr int kRuns = 20;
     unsigned long long seed = 7;
     for (std::string_view file : all_case_files()) {
@@ -317,5 +317,29 @@ TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
         // is rare, a real fault in the case or the model is not.
         EXPECT_GE(recovered(rules), kRuns * 4 / 10);
         EXPECT_LE(recovered({}), kRuns / 10);
+    }
+}
+
+// A user who picks "C. Block" must see a block: with no orders, a 2:1 or complete block is on
+// the monitor within the first four minutes in most runs (a block hidden behind a tachycardia
+// does not count). DIFF.M's V-tach gives way to its block by itself.
+TEST(CaseLibrary, EveryBlockFileShowsItsBlockInTheFirstFourMinutes) {
+    constexpr int kSeeds = 20;
+    const CatalogueEntry* block = catalogue_entry('C');
+    ASSERT_NE(block, nullptr);
+    for (std::string_view file : block->files) {
+        SCOPED_TRACE(std::string(file));
+        int shown = 0;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            bool seen = false;
+            driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+                seen = seen || ps.ry == rhythm::block_2_to_1 || ps.ry == rhythm::complete_block;
+                return ps.cy < 4;
+            });
+            driver::play_program(doctor, VANTREL_SOURCE_DATA,
+                                 static_cast<unsigned long long>(seed));
+            shown += seen;
+        }
+        EXPECT_GE(shown, kSeeds * 6 / 10);
     }
 }

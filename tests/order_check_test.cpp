@@ -104,6 +104,16 @@ TEST(OrderCheck, RepliesToTypedOrders) {
         {"epi 0.01 mg/kg", kIv, 0, 0}, // the per-weight command is not an action
         {"lidocaine 100mg", kIv, 0, 0},
         {"epi 100mg", kIv, 0, 9},
+        // A drug the room does not stock reaches the nurse's "we don't have any" in any unit.
+        {"lasix 40 mg", kNoIv, 0, 0},
+        {"magnesium 2 g", kNoIv, 0, 0},
+        {"vasopressin 40 units", kIv, 0, 0},
+        {"heparin 5000 units iv", kIv, 0, 0},
+        {"amiodarone 300 mg et", kNoIv, 0, 0},
+        {"aspirin 325 mg po", kNoIv, 0, 0},
+        {"stop amiodarone", kIv, 0, 2},
+        {"magnesium calcium 2 g", kIv, 0, 6},
+        {"defib 200 units", kNoIv, 0, 11}, // a procedure keeps the unit rule
     };
     for (const auto& c : cases)
         EXPECT_EQ(check(c.typed, c.iv, c.et), c.reply)

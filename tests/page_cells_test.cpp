@@ -82,6 +82,51 @@ TEST_F(PageCells, FortyColumnModeMapsItsOwnCells) {
     EXPECT_EQ(braille_dots(page(), 26, 1), 0);
 }
 
+TEST_F(PageCells, TwiceAsLargeEachDotIsTwoPixelsAcrossAndOneDown) {
+    struct Case {
+        int x, y; // pixel within the cell at row 1, column 1
+        int lower, right;
+        std::uint8_t dot;
+    };
+    const Case cases[] = {{0, 0, 0, 0, 0x01}, {1, 0, 0, 0, 0x01}, {2, 0, 0, 0, 0x08},
+                          {0, 1, 0, 0, 0x02}, {3, 2, 0, 0, 0x20}, {0, 3, 0, 0, 0x40},
+                          {4, 0, 0, 1, 0x01}, {0, 4, 1, 0, 0x01}, {7, 7, 1, 1, 0x80}};
+    for (const Case& c : cases) {
+        SetUp();
+        lit(c.x, c.y);
+        for (int lower = 0; lower < 2; ++lower)
+            for (int right = 0; right < 2; ++right)
+                EXPECT_EQ(braille_dots_double(page(), 1, 1, lower, right),
+                          lower == c.lower && right == c.right ? c.dot : 0)
+                    << c.x << "," << c.y << " quarter " << lower << right;
+    }
+}
+
+TEST_F(PageCells, TwiceAsLargeEveryPixelRowHasItsOwnDotRow) {
+    // Two neighbouring pixel rows share one dot at the page's own size, but not at twice it.
+    draw_line(0, 40, 639, 40);
+    draw_line(0, 41, 639, 41);
+    EXPECT_EQ(braille_dots(page(), 6, 10), 0x01 | 0x08);
+    EXPECT_EQ(braille_dots_double(page(), 6, 10, 0, 0), 0x01 | 0x08 | 0x02 | 0x10);
+    EXPECT_EQ(braille_dots_double(page(), 6, 10, 1, 0), 0);
+    // The last pixel of the 40-column page, and nothing outside the page.
+    set_screen_mode(1);
+    lit(319, 199);
+    EXPECT_EQ(braille_dots_double(page(), 25, 40, 1, 1), 0x80);
+    EXPECT_EQ(braille_dots_double(page(), 25, 41, 0, 0), 0);
+    EXPECT_EQ(braille_dots_double(page(), 26, 1, 0, 0), 0);
+}
+
+TEST(FullwidthForm, VisibleAsciiHasItsTwoCellForm) {
+    EXPECT_EQ(fullwidth_form('!'), U'\uFF01');
+    EXPECT_EQ(fullwidth_form('A'), U'\uFF21');
+    EXPECT_EQ(fullwidth_form('0'), U'\uFF10');
+    EXPECT_EQ(fullwidth_form('~'), U'\uFF5E');
+    EXPECT_EQ(fullwidth_form(' '), 0U);
+    EXPECT_EQ(fullwidth_form('\x7f'), 0U);
+    EXPECT_EQ(fullwidth_form('\n'), 0U);
+}
+
 TEST(AsciiForDots, LinesKeepTheirDirectionAndTheRestShowsDensity) {
     struct Case {
         std::uint8_t dots;

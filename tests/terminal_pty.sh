@@ -16,47 +16,13 @@ command -v tmux >/dev/null 2>&1 || {
 socket="vantrel-pty-$$"
 . "$source_dir/tests/support/tmux_harness.sh"
 
-# Starts the program in a pane of the given size, with a shell line before and after it, so that
-# the terminal's state can be compared and the ordinary screen recognised afterwards.
-start_case() {
-    case_name=$1
-    local columns=$2 lines=$3 locale=$4
-    shift 4
-    local dir="$work/$case_name"
-    mkdir -p "$dir"
-    cat >"$dir/run.sh" <<EOF
-stty -g >"$dir/stty.before"
-echo "ORDINARY-SCREEN-MARK"
-LANG=$locale LC_ALL=$locale DISPLAY= WAYLAND_DISPLAY= sh -c 'echo \$\$ >"$dir/pid"; exec "\$0" "\$@"' "$program" --terminal $*
-echo \$? >"$dir/status.tmp"
-stty -g >"$dir/stty.after"
-mv "$dir/status.tmp" "$dir/status"
-exec sleep 600
-EOF
-    tmx new-session -d -s "$case_name" -x "$columns" -y "$lines" "bash $dir/run.sh" ||
-        fail "tmux could not start a session"
-    wait_for_file "$dir/pid" 10 || fail "the program did not start"
-}
-
-# The opening graphic beeps for a while; a key cuts it short and is used up there.
-reach_title() {
-    local i
-    for ((i = 0; i < 60; i++)); do
-        screen_of | grep -qF "Press the RETURN key to begin:" && return 0
-        [ -s "$work/$case_name/status" ] && break
-        tmx send-keys -t "$case_name" x
-        sleep 0.5
-    done
-    fail "the title page did not appear"
-    screen_of
-    return 1
-}
-
-pid_of() { cat "$work/$case_name/pid"; }
+start_case() { start_program "$@"; }
 
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
+# One case file and no texts: a folder with no case at all is refused before any screen.
+cp "$source_dir/tests/fixtures/delayed_iv/EASY.A" "$empty/"
 
 # ESC at the escape menu: title, main menu, a page of the instructions, the escape menu, the end.
 start_case esc 100 30 C.UTF-8 --data "$data"
@@ -133,6 +99,13 @@ start_case small 60 20 C.UTF-8 --data "$data"
 wait_for_text "Please make this window larger." 10 || fail "no request for a larger window"
 screen_of | grep -qF "It needs 40 x 25 characters; it has 60 x 20." ||
     fail "the request does not say the sizes"
+# Narrower, the request wraps between words and keeps each size whole; at 1 x 1 the program
+# lives on.
+tmx resize-window -t small -x 40 -y 10
+wait_for_text "40 x 10." 5 || fail "the request at 40 x 10 does not end with the size it has"
+screen_of | grep -qF "It needs 40 x 25 characters; it has" || fail "the request at 40 x 10 is cut"
+tmx resize-window -t small -x 1 -y 1
+sleep 0.3
 tmx resize-window -t small -x 90 -y 28
 reach_title && kill -s TERM "$(pid_of)"
 check_restored 143

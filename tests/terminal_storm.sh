@@ -18,39 +18,8 @@ command -v tmux >/dev/null 2>&1 || {
 socket="vantrel-storm-$$"
 . "$source_dir/tests/support/tmux_harness.sh"
 
-# The program in a pane, with the terminal's settings saved before and after it.
-start_case() {
-    case_name=$1
-    shift
-    local dir="$work/$case_name"
-    mkdir -p "$dir"
-    cat >"$dir/run.sh" <<EOF
-stty -g >"$dir/stty.before"
-echo "ORDINARY-SCREEN-MARK"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= sh -c 'echo \$\$ >"$dir/pid"; exec "\$0" "\$@"' "$program" --terminal $*
-echo \$? >"$dir/status.tmp"
-stty -g >"$dir/stty.after"
-mv "$dir/status.tmp" "$dir/status"
-exec sleep 600
-EOF
-    tmx new-session -d -s "$case_name" -x 100 -y 30 "bash $dir/run.sh" ||
-        fail "tmux could not start a session"
-    wait_for_file "$dir/pid" 10 || fail "the program did not start"
-}
+start_case() { start_program "$1" 100 30 C.UTF-8 "${@:2}"; }
 
-reach_title() {
-    local i
-    for ((i = 0; i < 60; i++)); do
-        screen_of | grep -qF "Press the RETURN key to begin:" && return 0
-        [ -s "$work/$case_name/status" ] && break
-        tmx send-keys -t "$case_name" x
-        sleep 0.5
-    done
-    fail "the title page did not appear"
-    return 1
-}
-
-pid_of() { cat "$work/$case_name/pid"; }
 alive() { kill -0 "$(pid_of)" 2>/dev/null && [ ! -s "$work/$case_name/status" ]; }
 
 # Sizes from far too small to large, in a fixed shuffled order, with no pause between them; the
@@ -82,6 +51,8 @@ check_small_then_back() {
 data="$source_dir/data"
 empty="$work/empty-data"
 mkdir -p "$empty"
+# One case file and no texts: a folder with no case at all is refused before any screen.
+cp "$source_dir/tests/fixtures/delayed_iv/EASY.A" "$empty/"
 
 # Title page, main menu and a case under storms; then ESC at the escape menu.
 start_case esc --data "$data"

@@ -1,6 +1,8 @@
 // The vocabulary is the whole of the order language: every word, its code and its place.
 #include "orders/vocabulary.h"
 
+#include "support/scenario.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -79,7 +81,13 @@ const std::vector<Group> kExpected = {
      {"LASIX", "FUROSEMIDE", "DILANTIN", "PHENYTOIN", "BENADRYL", "DIPHENHYDRAMINE", "PRONESTYL",
       "PROCAINAMIDE", "DECADRON", "SOLU-MEDROL", "SOLU-CORTEF", "DEXAMETHASONE", "NIPRIDE",
       "NITROPRUSSIDE", "NTG", "NITROGLYCERIN", "NITRO", "VALIUM", "DIAZEPAM", "PHENOBARBITAL",
-      "PHENOBARB", "DEMEROL", "MEPERIDINE", "PHENERGAN", "PROMETHAZINE", "THIAMINE", "DIGIBIND"}},
+      "PHENOBARB", "DEMEROL", "MEPERIDINE", "PHENERGAN", "PROMETHAZINE", "THIAMINE", "DIGIBIND",
+      // The addition to the original list: names of current practice for drugs the room lacks.
+      "AMIODARONE", "CORDARONE", "ADENOSINE", "ADENOCARD", "MAGNESIUM", "VASOPRESSIN",
+      "NOREPINEPHRINE", "NORADRENALINE", "LEVOPHED", "PHENYLEPHRINE", "ETOMIDATE", "KETAMINE",
+      "MIDAZOLAM", "VERSED", "PROPOFOL", "FENTANYL", "ROCURONIUM", "SUCCINYLCHOLINE",
+      "ONDANSETRON", "ZOFRAN", "TPA", "ALTEPLASE", "ACTIVASE", "TENECTEPLASE", "HEPARIN",
+      "ASPIRIN"}},
     {96, {"THUMP"}},
     {97, {"PER", "KG", "KILO", "POUND", "LB", "KILOGRAM", "KGM"}},
     {98, {"DEBUG"}},
@@ -94,8 +102,9 @@ TEST(Vocabulary, EveryWordInTableOrderEndingWithTheEndEntry) {
         for (const auto& w : g.words) expected.emplace_back(w, g.code);
     const auto& table = vocabulary();
     ASSERT_EQ(table.size(), expected.size() + 1);
-    EXPECT_EQ(expected.size(),
-              207u); // 204 words plus D/C and the two slashed glucose-insulin words
+    // 204 words plus D/C and the two slashed glucose-insulin words, and the 26 not-stocked names
+    // of current practice.
+    EXPECT_EQ(expected.size(), 207u + 26u);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(table[i].word, expected[i].first) << i;
         EXPECT_EQ(table[i].code, expected[i].second) << expected[i].first;
@@ -133,4 +142,43 @@ TEST(Vocabulary, LookupIsExactAndZeroForUnknownWords) {
         {"", 0},       {"!", 0},    {"O2", 0},        {"GLUCOSE", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(lookup_word(c.word), c.code) << c.word;
+}
+
+TEST(Vocabulary, CurrentDrugNamesGetTheNotStockedReply) {
+    // As a clinician trained today types them; the reply costs no time.
+    for (const char* typed : {"amiodarone 300 mg",
+                              "cordarone 150 mg iv",
+                              "adenosine 6 mg",
+                              "adenocard 12 mg",
+                              "magnesium 2 g",
+                              "vasopressin 40 units",
+                              "norepinephrine drip",
+                              "noradrenaline",
+                              "levophed 8 mcg",
+                              "phenylephrine 100 mcg",
+                              "etomidate 20 mg",
+                              "ketamine 100 mg",
+                              "midazolam 2 mg",
+                              "versed 2 mg",
+                              "propofol 50 mg",
+                              "fentanyl 50 mcg",
+                              "rocuronium 70 mg",
+                              "succinylcholine 100 mg",
+                              "ondansetron 4 mg",
+                              "zofran 4 mg",
+                              "tpa 100 mg",
+                              "alteplase 50 mg",
+                              "activase",
+                              "tenecteplase 50 mg",
+                              "heparin 5000 units",
+                              "aspirin 325 mg po"}) {
+        const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
+                                                  "n{RET}{RET}" + typed + "{RET}{SHOW}{RET}",
+                                              VANTREL_TEST_FIXTURES "/basic");
+        ASSERT_EQ(s.screens.size(), 2u) << typed;
+        const std::string m(21, ' ');
+        EXPECT_EQ(s.row_of(0, 15), m + "Head Nurse: Oh, oh. We don't have any.") << typed;
+        EXPECT_EQ(s.row_of(0, 16), m + "Med Nurse: Could you order something else?") << typed;
+        EXPECT_EQ(s.row(22).substr(29), "Elapsed time: 0 min.") << typed;
+    }
 }

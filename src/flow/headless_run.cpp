@@ -1,5 +1,6 @@
 #include "flow/headless_run.h"
 
+#include "flow/data_folder.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/frontend.h"
@@ -8,19 +9,16 @@
 #include "platform/png_writer.h"
 
 #include <filesystem>
+#include <iostream>
 
 namespace vantrel {
 
 std::string default_data_dir() {
-    namespace fs = std::filesystem;
+    const std::vector<std::string> candidates = data_folder_candidates();
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share/vantrel/data";
-        if (fs::is_directory(installed, ec)) return installed.string();
-    }
-    if (fs::is_directory(VANTREL_SOURCE_DATA, ec)) return VANTREL_SOURCE_DATA;
-    return VANTREL_INSTALL_DATA;
+    for (const std::string& dir : candidates)
+        if (std::filesystem::is_directory(dir, ec)) return dir;
+    return candidates.back();
 }
 
 int run_headless(const HeadlessOptions& options, std::ostream& out) {
@@ -31,11 +29,14 @@ int run_headless(const HeadlessOptions& options, std::ostream& out) {
     HeadlessFrontEnd fe(options.keys, &out);
     set_front_end(&fe);
     const int status = run_program();
-    if (!options.screenshot.empty() && !write_png(page(), options.screenshot)) {
-        set_front_end(nullptr);
-        return 1;
-    }
     set_front_end(nullptr);
+    if (!options.screenshot.empty()) {
+        const std::string why = save_png(page(), options.screenshot);
+        if (!why.empty()) {
+            std::cerr << "vantrel: cannot write " << options.screenshot << ": " << why << "\n";
+            return kStatusOutputFailed;
+        }
+    }
     return status;
 }
 

@@ -14,8 +14,16 @@ struct HeadlessOptions {
     std::string screenshot;                 // PNG of the final page when not empty
 };
 
+// The program's exit statuses beside 0 (the user ended the run) and 1 (the error trap, or no
+// front end could start).
+constexpr int kStatusUsage = 2;         // bad options, no usable data folder, unreadable key file
+constexpr int kStatusKeysRanOut = 3;    // a headless script ended before the run did
+constexpr int kStatusReplayDiffers = 4; // kept for --replay finding a difference
+constexpr int kStatusOutputFailed = 5;  // the screenshot or standard output could not be written
+
 // Runs from start-up to the end of the run; the {SHOW} screens and the final text screen go to
-// `out`. Returns the exit status: 0 the user ended the run, 1 error trap, 3 keys ran out.
+// `out`. Returns the exit status: 0 the user ended the run, 1 error trap, 3 keys ran out, 5 the
+// screenshot could not be written (one line on standard error says why).
 int run_headless(const HeadlessOptions& options, std::ostream& out);
 
 // The shipped data directory as found without options (build tree or installed tree).

@@ -141,6 +141,25 @@ std::optional<Given> bolus_of(const std::string& typed) {
     }
 }
 
+// A dose as a physician writes it: whole numbers from 10 up, one decimal from 1, two
+// significant digits below.
+std::string dose_text(float dose) {
+    char buf[32];
+    const double d = static_cast<double>(dose);
+    if (dose >= 10.0f)
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+    else if (dose >= 1.0f)
+        std::snprintf(buf, sizeof buf, "%.1f", d);
+    else
+        std::snprintf(buf, sizeof buf, "%.2g", d);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
 } // namespace
 
 const std::vector<std::string_view>& visible_fields() {
@@ -161,6 +180,7 @@ const std::vector<std::string_view>& visible_fields() {
         "sgl",
         "temp",
         "wt",
+        "age",
         "iv",
         "et",
         "ng_tube",
@@ -201,6 +221,7 @@ std::optional<float> field_value(const View& v, std::string_view name) {
     if (name == "resp") return v.resp;
     if (name == "alert") return v.alert;
     if (name == "wt") return v.wt;
+    if (name == "age") return v.age;
     // Results.
     if (name == "k") return v.k;
     if (name == "ca") return v.ca;
@@ -215,7 +236,7 @@ std::optional<float> field_value(const View& v, std::string_view name) {
     if (name == "et") return f(ps.et);
     if (name == "ng_tube") return f(ps.ng_tube);
     if (name == "hyp") return f(ps.hyp);
-    if (name == "mast") return f(ps.mast);
+    if (name == "mast") return f(ps.mast > 0.0f ? 1 : 0); // on or off, not its pressure
     if (name == "lidocaine_rate") return f(ps.lidocaine_rate);
     if (name == "dopamine_rate") return f(ps.dopamine_rate);
     if (name == "dobutamine_rate") return f(ps.dobutamine_rate);
@@ -284,6 +305,10 @@ bool parse_management(std::string_view text, std::vector<Rule>& rules, std::stri
         }
         rule.order = trim(rest);
         if (rule.order.empty()) return bad("no order after ':'");
+        std::string why;
+        for (std::string piece : rule.answers)
+            if (!expand_doses(piece, 1.0f, &why)) return bad(why);
+        if (std::string piece = rule.order; !expand_doses(piece, 1.0f, &why)) return bad(why);
         rules.push_back(rule);
     }
     return true;
@@ -318,6 +343,73 @@ std::optional<float> stated_weight(std::string_view text) {
         if (w > 0.0f) return w;
     }
     return std::nullopt;
+}
+
+std::optional<float> stated_age(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, float>, 4> kUnits = {{
+        {"year", 1.0f},
+        {"month", 12.0f},
+        {"week", 52.0f},
+        {"day", 365.0f},
+    }};
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at])) ||
+            (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))))
+            continue;
+        std::size_t end = at;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        const float n = std::strtof(std::string(text.substr(at, end - at)).c_str(), nullptr);
+        std::string_view rest = text.substr(end);
+        if (!rest.empty() && (rest[0] == '-' || rest[0] == ' ')) rest.remove_prefix(1);
+        for (const auto& [unit, per_year] : kUnits) {
+            if (rest.substr(0, unit.size()) != unit) continue;
+            std::string_view after = rest.substr(unit.size());
+            if (!after.empty() && after[0] == 's') after.remove_prefix(1);
+            if (!after.empty() && (after[0] == '-' || after[0] == ' ')) after.remove_prefix(1);
+            if (after.substr(0, 3) == "old") return n / per_year;
+        }
+    }
+    return std::nullopt;
+}
+
+bool expand_doses(std::string& text, float wt, std::string* error) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', from)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) {
+            if (error) *error = "a '{' without its '}'";
+            return false;
+        }
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        std::string bare; // blanks are for the reader
+        for (char c : inside)
+            if (c != ' ') bare += c;
+        char* end = nullptr;
+        const float per_kg = std::strtof(bare.c_str(), &end);
+        std::string rest = end ? std::string(end) : std::string();
+        float cap = -1.0f;
+        bool ok = end != bare.c_str() && rest.rfind("*wt", 0) == 0;
+        if (ok) rest.erase(0, 3);
+        if (ok && rest.rfind("max", 0) == 0) {
+            const std::string number = rest.substr(3);
+            char* cap_end = nullptr;
+            cap = std::strtof(number.c_str(), &cap_end);
+            ok = !number.empty() && cap_end && *cap_end == '\0' && cap > 0.0f;
+            rest.clear();
+        }
+        if (!ok || !rest.empty() || !(per_kg > 0.0f)) {
+            if (error) *error = "`{" + inside + "}` is not a dose per kg (`{0.01*wt max 1}`)";
+            return false;
+        }
+        float dose = per_kg * wt;
+        if (cap > 0.0f) dose = std::min(dose, cap);
+        out += text.substr(from, open - from) + dose_text(dose);
+        from = close + 1;
+    }
+    text = out + text.substr(from);
+    return true;
 }
 
 std::string problem_menu_keys(std::string_view file) {
@@ -377,7 +469,7 @@ void ScriptedDoctor::decide() {
         if (in_case_)
             read_results();
         else
-            read_history_weight();
+            read_history();
         return key(kReturn);
     }
     if (starts(r18, "TYPE Y or N")) return key('Y');
@@ -389,6 +481,7 @@ void ScriptedDoctor::decide() {
     if (starts(text(8), "Try same patient over again")) {
         if (runs_left_ <= 0) throw RunExit{0};
         history_weight_.reset();
+        history_age_.reset();
         return key('Y');
     }
     if (starts(text(20, 30), "Press a key: >")) { // main menu
@@ -396,6 +489,7 @@ void ScriptedDoctor::decide() {
         const std::string keys = problem_menu_keys(file_);
         if (keys.empty()) fail(file_ + " is not in the catalogue");
         history_weight_.reset();
+        history_age_.reset();
         key('S');
         for (char c : keys) key(c);
         return;
@@ -404,10 +498,11 @@ void ScriptedDoctor::decide() {
 }
 
 // The history is the page before the first minute; its first stated weight is kept.
-void ScriptedDoctor::read_history_weight() {
-    if (history_weight_) return;
-    for (int row = 4; row <= 16 && !history_weight_; ++row)
-        history_weight_ = stated_weight(text(row));
+void ScriptedDoctor::read_history() {
+    for (int row = 4; row <= 16; ++row) {
+        if (!history_weight_) history_weight_ = stated_weight(text(row));
+        if (!history_age_) history_age_ = stated_age(text(row));
+    }
 }
 
 void ScriptedDoctor::begin_case() {
@@ -415,6 +510,7 @@ void ScriptedDoctor::begin_case() {
     view_.last_given.fill(kNeverGiven);
     view_.history_weight = history_weight_.has_value();
     view_.wt = history_weight_.value_or(ps.wt);
+    view_.age = history_age_;
     std::fill(last_fired_.begin(), last_fired_.end(), kNever);
     used_.clear();
     in_case_ = true;
@@ -497,12 +593,15 @@ void ScriptedDoctor::order_prompt() {
         last_fired_[i] = now;
         last_rule_ = static_cast<int>(i);
         answers_.assign(r.answers.begin(), r.answers.end());
-        std::string logged = r.order;
-        for (std::size_t k = 0; k < r.answers.size(); ++k)
-            logged += (k == 0 ? " = " : ", ") + r.answers[k];
+        for (std::string& a : answers_) expand_doses(a, view_.wt, nullptr);
+        std::string typed = r.order;
+        expand_doses(typed, view_.wt, nullptr);
+        std::string logged = typed;
+        for (std::size_t k = 0; k < answers_.size(); ++k)
+            logged += (k == 0 ? " = " : ", ") + answers_[k];
         log_order(logged);
-        note_given(r.order);
-        type(r.order);
+        note_given(typed);
+        type(typed);
         return;
     }
     log_order("");

@@ -12,7 +12,9 @@
 // minute; `once` rules fire once per case, `every N` rules again N minutes after their last
 // firing. An order the nurse refuses (reply 1 to 12) does not count as fired. The numbers after
 // "=" answer, in turn, the number prompts the order brings up (joules, micrograms, milligrams,
-// cc's per hour, mEq per liter). The operators are < > <= >= = !=.
+// cc's per hour, mEq per liter). The operators are < > <= >= = !=. In the order and the
+// numbers, "{0.01*wt}" stands for that many per kg of `wt`, and "{0.01*wt max 1}" caps it:
+// `epi {0.01*wt max 1} mg` types "epi 0.12 mg" for a 12 kg child.
 //
 // A condition reads only what a trainee at the bedside can know; a management naming any other
 // field is refused when it is parsed. The fields:
@@ -36,10 +38,14 @@
 //   sgl    glucose, from DEXTROSTIX (to the nearest 10) or the chemistry
 //   temp   the rectal temperature of TEMP, in degrees F
 // The history:
-//   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history states
-//          none the driver falls back on the patient's weight and says so (history_weight())
+//   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history
+//          states none the driver falls back on the patient's weight and says so
+//          (View::history_weight, CaseResult::history_weight)
+//   age    the age in years the history states (its first "N-year-old", "N-month-old",
+//          "N-week-old" or "N-day-old"); a condition on it is false when none is stated
 // What the physician itself ordered (the IV and tube also when the history says they are in):
-//   iv et ng_tube hyp mast          1 when in place or running, else 0
+//   iv                              1 running, 2 the nurse is still starting it, 0 none
+//   et ng_tube hyp mast             1 when in place, running or on, else 0
 //   lidocaine_rate dopamine_rate dobutamine_rate isoproterenol_rate epinephrine_rate iv_rate
 //                                   the drip rates it set
 //   lidocaine_given                 1 once a lidocaine bolus has been given
@@ -89,6 +95,10 @@ const std::vector<std::string_view>& visible_fields();
 bool parse_management(std::string_view text, std::vector<Rule>& rules, std::string& error);
 bool read_management_file(const std::string& path, std::vector<Rule>& rules, std::string& error);
 
+// Replaces every "{F*wt}" or "{F*wt max M}" of `text` by the dose for `wt`; false (with what is
+// wrong in `error`, when given) when a brace holds anything else.
+bool expand_doses(std::string& text, float wt, std::string* error = nullptr);
+
 // The keys of the special-problem menu that start `file`: problem letter, then patient letter
 // (none when the problem has one patient). Empty when the catalogue does not list the file.
 std::string problem_menu_keys(std::string_view file);
@@ -97,6 +107,8 @@ std::string problem_menu_keys(std::string_view file);
 
 // The first weight a text states, "8 kg" or "a 20-kg boy"; nullopt when it states none.
 std::optional<float> stated_weight(std::string_view text);
+// The first age a text states, in years ("8-month-old" is 0.67); nullopt when it states none.
+std::optional<float> stated_age(std::string_view text);
 
 // The bolus drugs and the shock whose last time the physician keeps.
 enum class Given { epi, atropine, bicarb, calcium, lidocaine, shock, count };
@@ -107,6 +119,7 @@ struct View {
     // Results once shown.
     std::optional<float> k, ca, bic, ph, pco2, po2, sgl, temp;
     float wt = 0;
+    std::optional<float> age;
     bool history_weight = false; // wt was read from the history
     // Minute of the last dose (kNeverGiven when never) and doses of each, this case.
     std::array<int, static_cast<std::size_t>(Given::count)> last_given{};
@@ -171,7 +184,7 @@ class ScriptedDoctor : public FrontEnd {
     int footer_minute();
     void read_panel();
     void read_results();
-    void read_history_weight();
+    void read_history();
     void note_given(const std::string& typed);
     void log_order(std::string_view typed);
     void note_refusal();
@@ -192,7 +205,7 @@ class ScriptedDoctor : public FrontEnd {
     std::ostream* log_ = nullptr;
     View view_;
     View before_order_; // restored when the nurse refuses the order
-    std::optional<float> history_weight_;
+    std::optional<float> history_weight_, history_age_;
     bool in_case_ = false;
     double clock_ = 12 * 3600.0;
     int minute_ = 1000;

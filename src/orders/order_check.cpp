@@ -125,10 +125,14 @@ int check_drug_route() {
 
 int check_unit_and_stop() {
     const auto drug = order.order_drug, unit = order.order_unit;
-    if ((unit == code::units && drug != code::insulin) ||
-        (unit == code::grams && drug != code::dextrose && drug != code::calcium) ||
-        (unit == code::meq && drug != code::bicarbonate) ||
-        (unit == code::mg && drug == code::bicarbonate))
+    // A drug the room does not stock gets the nurse's answer to that, whatever unit it is
+    // ordered in ("magnesium 2 g", "heparin 5000 units").
+    const bool not_stocked =
+        order.order_command == code::not_stocked && drug == 0 && order.order_procedure == 0;
+    if (!not_stocked && ((unit == code::units && drug != code::insulin) ||
+                         (unit == code::grams && drug != code::dextrose && drug != code::calcium) ||
+                         (unit == code::meq && drug != code::bicarbonate) ||
+                         (unit == code::mg && drug == code::bicarbonate)))
         return 11;
     const bool stoppable_procedure =
         order.order_procedure == 0 || order.order_procedure == code::hyperventilate;

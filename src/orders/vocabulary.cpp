@@ -80,6 +80,15 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"DIAZEPAM", 95}, {"PHENOBARBITAL", 95}, {"PHENOBARB", 95}, {"DEMEROL", 95},
         {"MEPERIDINE", 95}, {"PHENERGAN", 95}, {"PROMETHAZINE", 95}, {"THIAMINE", 95},
         {"DIGIBIND", 95},
+        // Drugs of current practice that this room does not stock: the nurse says so instead of
+        // "What?".
+        {"AMIODARONE", 95}, {"CORDARONE", 95}, {"ADENOSINE", 95}, {"ADENOCARD", 95},
+        {"MAGNESIUM", 95}, {"VASOPRESSIN", 95}, {"NOREPINEPHRINE", 95}, {"NORADRENALINE", 95},
+        {"LEVOPHED", 95}, {"PHENYLEPHRINE", 95}, {"ETOMIDATE", 95}, {"KETAMINE", 95},
+        {"MIDAZOLAM", 95}, {"VERSED", 95}, {"PROPOFOL", 95}, {"FENTANYL", 95},
+        {"ROCURONIUM", 95}, {"SUCCINYLCHOLINE", 95}, {"ONDANSETRON", 95}, {"ZOFRAN", 95},
+        {"TPA", 95}, {"ALTEPLASE", 95}, {"ACTIVASE", 95}, {"TENECTEPLASE", 95}, {"HEPARIN", 95},
+        {"ASPIRIN", 95},
         {"THUMP", 96},
         {"PER", 97}, {"KG", 97}, {"KILO", 97}, {"POUND", 97}, {"LB", 97}, {"KILOGRAM", 97},
         {"KGM", 97},

@@ -9,11 +9,20 @@ namespace {
 // Dot bits by dot row (0 top .. 3 bottom) and dot column (0 left, 1 right).
 constexpr std::uint8_t kDotBit[4][2] = {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}};
 
-bool block_lit(const Page& p, int x0, int y0) {
-    for (int y = y0; y < y0 + 2; ++y)
-        for (int x = x0; x < x0 + 4; ++x)
+bool block_lit(const Page& p, int x0, int y0, int w, int h) {
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
             if (pixel_at(p, x, y)) return true;
     return false;
+}
+
+// The dots of the pixels from (x0, y0), each dot a block of w x h pixels.
+std::uint8_t dots_from(const Page& p, int x0, int y0, int w, int h) {
+    std::uint8_t dots = 0;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 2; ++c)
+            if (block_lit(p, x0 + w * c, y0 + h * r, w, h)) dots |= kDotBit[r][c];
+    return dots;
 }
 
 bool dot(std::uint8_t dots, int dot_row, int dot_column) {
@@ -46,12 +55,19 @@ bool half_only_in(std::uint8_t dots, int first_row, int c) {
 
 std::uint8_t braille_dots(const Page& p, int row, int column) {
     if (row < 1 || row > kRows || column < 1 || column > p.columns) return 0;
-    const int x0 = (column - 1) * kCell, y0 = (row - 1) * kCell;
-    std::uint8_t dots = 0;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 2; ++c)
-            if (block_lit(p, x0 + 4 * c, y0 + 2 * r)) dots |= kDotBit[r][c];
-    return dots;
+    return dots_from(p, (column - 1) * kCell, (row - 1) * kCell, 4, 2);
+}
+
+std::uint8_t braille_dots_double(const Page& p, int row, int column, int lower, int right) {
+    if (row < 1 || row > kRows || column < 1 || column > p.columns) return 0;
+    const int half = kCell / 2;
+    return dots_from(p, (column - 1) * kCell + half * right, (row - 1) * kCell + half * lower, 2,
+                     1);
+}
+
+char32_t fullwidth_form(char c) {
+    if (c <= ' ' || c > '~') return 0;
+    return U'\uFF01' + static_cast<char32_t>(c - '!');
 }
 
 CellLook cell_look(const Page& p, int row, int column) {

@@ -22,6 +22,15 @@ std::uint8_t braille_dots(const Page& p, int row, int column);
 
 CellLook cell_look(const Page& p, int row, int column);
 
+// The page twice as large: each cell of the page takes 2 x 2 terminal cells, so each dot stands
+// for 2 x 1 pixels and every pixel row has its own dot row. These are the dots of one quarter of
+// the cell: `lower` 0 for its upper half, 1 for the lower; `right` likewise across.
+std::uint8_t braille_dots_double(const Page& p, int row, int column, int lower, int right);
+
+// The fullwidth form of a visible ASCII character (U+FF01 for "!" .. U+FF5E for "~"), which a
+// terminal shows two cells wide; 0 for anything else.
+char32_t fullwidth_form(char c);
+
 // The code point of the braille pattern with these dots (U+2800 + dots).
 inline char32_t braille_code_point(std::uint8_t dots) {
     return U'\u2800' + dots;

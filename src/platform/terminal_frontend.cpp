@@ -1,10 +1,17 @@
 // The terminal front end over ncursesw. The page is drawn centred in the terminal, one terminal
-// cell per text cell; it is drawn again only when its serial changed, at most about sixty times
-// a second while the program polls, and always before it waits for a key or plays a tune.
+// cell per text cell, or two by two where there is room for twice the page; it is drawn again
+// only when its serial changed, at most about sixty times a second while the program polls, and
+// always before it waits for a key or plays a tune, once no typed key is left to take. Every
+// change of the terminal's size ends in a repaint of the whole screen, even one that comes back
+// to the size it started from: the terminal may have wiped cells that curses believes are there.
 #include "platform/terminal_frontend.h"
 
+#include "platform/held_keys.h"
 #include "platform/jumps.h"
 #include "platform/page_cells.h"
+#include "platform/page_fit.h"
+#include "platform/terminal_caps.h"
+#include "platform/terminal_draw.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <exception>
 #include <langinfo.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,6 +43,8 @@ using Clock = std::chrono::steady_clock;
 // Process-wide by nature: a signal handler can only leave a flag, and the exit paths that run
 // without the front end object (atexit, terminate) need to know whether curses is up.
 volatile std::sig_atomic_t pending_signal = 0;
+volatile std::sig_atomic_t resize_pending = 0; // a SIGWINCH not yet followed
+std::string unavailable_reason;
 bool curses_up = false;
 bool exit_hooks_installed = false;
 std::terminate_handler previous_terminate = nullptr;
@@ -44,9 +55,16 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kWaitSliceMs = 50;
 // getch returning at once this many times in a row means the terminal is gone.
 constexpr int kDeadTerminalErrors = 200;
+// Bytes read in one go before the program gets on with the keys: a paste that never ends still
+// leaves it answering.
+constexpr int kReadsPerTake = 1 << 16;
 
 extern "C" void note_signal(int signal) {
     pending_signal = signal;
+}
+
+extern "C" void note_resize(int) {
+    resize_pending = 1;
 }
 
 void leave_curses() {
@@ -95,9 +113,16 @@ bool locale_is_utf8() {
     return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
+// Whether the locale knows the fullwidth letters as two cells wide, as a terminal that shows
+// them must.
+bool locale_has_fullwidth() {
+    return wcwidth(static_cast<wchar_t>(fullwidth_form('A'))) == 2 &&
+           wcwidth(static_cast<wchar_t>(fullwidth_form('~'))) == 2;
+}
+
 class TerminalFrontEnd : public FrontEnd {
   public:
-    TerminalFrontEnd(Speaker* speaker, bool utf8) : speaker_(speaker), utf8_(utf8) {}
+    TerminalFrontEnd(Speaker* speaker, TerminalLook look) : speaker_(speaker), look_(look) {}
     ~TerminalFrontEnd() override { restore(); }
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;
     TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -116,23 +141,30 @@ class TerminalFrontEnd : public FrontEnd {
   private:
     void draw_if_pending(bool at_once);
     void draw_page(const Page& page);
-    void draw_size_request(int need_columns);
-    void draw_row(const Page& page, int row, int y, int x);
-    // A key from ncurses: the translated code, -1 for none or one to ignore.
-    int take_key(int ch);
+    // A size change since the last look: the new size, and the whole screen drawn anew.
+    void follow_resize();
+    // Everything typed so far into the held keys, without waiting.
+    void take_typed_keys();
+    // A code from ncurses into the held keys, unless it is none the system knows.
+    void hold_key(int ch);
+    // Between the slices of any wait: signals, size changes and typed keys.
+    void keep_up();
+    void wait_until(Clock::time_point end);
     void restore();
 
     SCREEN* screen_ = nullptr;
     bool signals_taken_ = false;
     Speaker* speaker_;
-    bool utf8_;
+    TerminalLook look_;
     const Page* page_ = nullptr;
     std::uint32_t drawn_serial_ = 0;
     bool pending_ = true;
     bool too_small_ = false;
     Clock::time_point drawn_at_{};
     int instant_errors_ = 0;
+    HeldKeys held_;
     struct sigaction old_actions_[std::size(kHandledSignals)] = {};
+    struct sigaction old_resize_action_ {};
 };
 
 bool TerminalFrontEnd::start() {
@@ -144,6 +176,15 @@ bool TerminalFrontEnd::start() {
     action.sa_flags = 0; // no SA_RESTART: a signal ends the wait for a key at once
     for (std::size_t i = 0; i < std::size(kHandledSignals); ++i)
         sigaction(kHandledSignals[i], &action, &old_actions_[i]);
+    // Size changes are ours too, not curses': curses ignores a change that ends at the size it
+    // already knows, but the terminal has wiped the screen meanwhile. Restarting calls is safe
+    // here: the wait for a key (poll) is never restarted, so a resize still ends it at once.
+    struct sigaction resize {};
+    resize.sa_handler = note_resize;
+    sigemptyset(&resize.sa_mask);
+    resize.sa_flags = SA_RESTART;
+    sigaction(SIGWINCH, &resize, &old_resize_action_);
+    resize_pending = 0;
     signals_taken_ = true;
     screen_ = newterm(nullptr, stdout, stdin);
     if (!screen_) {
@@ -173,12 +214,14 @@ void TerminalFrontEnd::restore() {
         signals_taken_ = false;
         for (std::size_t i = 0; i < std::size(kHandledSignals); ++i)
             sigaction(kHandledSignals[i], &old_actions_[i], nullptr);
+        sigaction(SIGWINCH, &old_resize_action_, nullptr);
     }
 }
 
 void TerminalFrontEnd::present(const Page& page) {
     if (&page != page_ || page.serial != drawn_serial_) pending_ = true;
     page_ = &page;
+    follow_resize();
     draw_if_pending(false);
 }
 
@@ -192,120 +235,124 @@ void TerminalFrontEnd::draw_if_pending(bool at_once) {
     pending_ = false;
 }
 
-void TerminalFrontEnd::draw_row(const Page& page, int row, int y, int x) {
-    if (utf8_) {
-        std::wstring line;
-        for (int c = 1; c <= page.columns; ++c) {
-            const CellLook look = cell_look(page, row, c);
-            if (look.text)
-                line += static_cast<wchar_t>(look.text);
-            else if (look.dots == 0)
-                line += L' ';
-            else
-                line += static_cast<wchar_t>(braille_code_point(look.dots));
-        }
-        mvaddnwstr(y, x, line.c_str(), static_cast<int>(line.size()));
-        return;
-    }
-    std::string line;
-    for (int c = 1; c <= page.columns; ++c) {
-        const CellLook look = cell_look(page, row, c);
-        line += look.text ? look.text : ascii_for_dots(look.dots);
-    }
-    mvaddnstr(y, x, line.c_str(), static_cast<int>(line.size()));
-}
-
-void TerminalFrontEnd::draw_size_request(int need_columns) {
-    const std::string lines[] = {"Please make this window larger.",
-                                 "It needs " + std::to_string(need_columns) + " x " +
-                                     std::to_string(kRows) + " characters; it has " +
-                                     std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
-                                 "Ctrl-C ends the program."};
-    int y = LINES / 2 - 1;
-    for (const std::string& text : lines) {
-        const int width = std::min(static_cast<int>(text.size()), COLS);
-        mvaddnstr(std::max(y++, 0), std::max((COLS - width) / 2, 0), text.c_str(), width);
-    }
-}
-
 void TerminalFrontEnd::draw_page(const Page& page) {
-    erase(); // curses sends only what differs from the screen as it stands
-    too_small_ = COLS < page.columns || LINES < kRows;
-    if (too_small_) {
-        draw_size_request(page.columns);
-    } else {
-        const int x = (COLS - page.columns) / 2, y = (LINES - kRows) / 2;
-        for (int row = 1; row <= kRows; ++row) draw_row(page, row, y + row - 1, x);
-    }
+    const PageFit fit = fit_page(page, COLS, LINES);
+    too_small_ = fit.scale == 0;
+    draw_fitted_page(page, fit, look_, COLS, LINES);
     refresh();
 }
 
-int TerminalFrontEnd::take_key(int ch) {
-    if (ch == KEY_RESIZE) {
-        pending_ = true; // the new size is drawn before the next key is taken
+void TerminalFrontEnd::follow_resize() {
+    if (!resize_pending || !screen_) return;
+    // Cleared before the size is read: a change that comes in meanwhile is followed next time.
+    resize_pending = 0;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE); // the next refresh clears the terminal and sends every cell
+    pending_ = true;
+    draw_if_pending(true);
+}
+
+void TerminalFrontEnd::hold_key(int ch) {
+    if (ch == KEY_RESIZE) { // curses' own notice, should it ever send one
+        clearok(curscr, TRUE);
+        pending_ = true;
         draw_if_pending(true);
-        return -1;
+        return;
     }
     // Keys typed while the page cannot be seen would answer a question the user never saw.
-    if (too_small_) return -1;
-    return translate_key(ch);
+    if (too_small_) return;
+    const int key = translate_key(ch);
+    if (key >= 0) held_.hold(key);
+}
+
+void TerminalFrontEnd::take_typed_keys() {
+    nodelay(stdscr, TRUE);
+    for (int i = 0; i < kReadsPerTake; ++i) {
+        const int ch = getch();
+        if (ch == ERR) break;
+        hold_key(ch);
+    }
+}
+
+void TerminalFrontEnd::keep_up() {
+    throw_if_signalled();
+    if (!screen_) return;
+    follow_resize();
+    take_typed_keys();
 }
 
 int TerminalFrontEnd::poll_key() {
-    throw_if_signalled();
-    nodelay(stdscr, TRUE);
-    for (;;) {
-        const int ch = getch();
-        if (ch == ERR) return -1;
-        const int key = take_key(ch);
-        if (key >= 0) return key;
-    }
+    keep_up();
+    return held_.take();
 }
 
 int TerminalFrontEnd::wait_key() {
     for (;;) {
-        throw_if_signalled();
+        keep_up();
+        // Keys already typed are answered before anything is drawn, so a paste costs no
+        // repaint per key.
+        if (!held_.empty()) return held_.take();
         draw_if_pending(true);
         timeout(kWaitSliceMs);
         const auto asked = Clock::now();
         const int ch = getch();
         if (ch == ERR) {
-            // A read that fails at once, again and again, is a terminal that went away.
+            // A read that fails at once, again and again, is a terminal that went away; one cut
+            // short by a size change or a signal is not.
             const bool instant = Clock::now() - asked < std::chrono::milliseconds(kWaitSliceMs / 2);
-            instant_errors_ = instant ? instant_errors_ + 1 : 0;
-            if (instant_errors_ >= kDeadTerminalErrors && pending_signal == 0)
-                throw RunExit{128 + SIGHUP};
+            const bool interrupted = resize_pending != 0 || pending_signal != 0;
+            instant_errors_ = instant && !interrupted ? instant_errors_ + 1 : 0;
+            if (instant_errors_ >= kDeadTerminalErrors) throw RunExit{128 + SIGHUP};
             continue;
         }
         instant_errors_ = 0;
-        const int key = take_key(ch);
-        if (key >= 0) return key;
+        hold_key(ch);
     }
 }
 
+void TerminalFrontEnd::wait_until(Clock::time_point end) {
+    for (;;) {
+        keep_up();
+        draw_if_pending(true);
+        const auto now = Clock::now();
+        if (now >= end) return;
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(end - now, std::chrono::milliseconds(kWaitSliceMs)));
+    }
+}
+
+// Note by note, so that between notes (and through every pause, in slices) the screen follows
+// size changes and the keys are taken. The speaker plays each note; pauses and silent notes
+// keep their time by the clock, measured from the start of the tune so that the whole keeps
+// its length.
 void TerminalFrontEnd::play(const std::vector<Note>& notes) {
-    throw_if_signalled();
+    keep_up();
     draw_if_pending(true);
-    if (speaker_) {
-        speaker_->play(notes);
-        throw_if_signalled();
-        return;
+    constexpr double kLongestTune = 86400.0; // keeps the time arithmetic defined for any tune
+    const auto start = Clock::now();
+    double elapsed = 0;
+    for (const Note& n : notes) {
+        if (!(n.seconds > 0)) continue;
+        elapsed = std::min(elapsed + n.seconds, kLongestTune);
+        const auto end = start + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(elapsed));
+        if (speaker_ && n.pitch >= 0) {
+            speaker_->play({n});
+            keep_up();
+            draw_if_pending(true);
+        } else {
+            wait_until(end);
+        }
+        if (elapsed >= kLongestTune) break;
     }
-    // Silent: keep the durations, in slices so that a signal ends the run at once.
-    double seconds = 0;
-    for (const Note& n : notes) seconds += n.seconds;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(seconds));
-    while (Clock::now() < end) {
-        throw_if_signalled();
-        const auto slice =
-            std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(kWaitSliceMs));
-        std::this_thread::sleep_for(slice);
-    }
-    throw_if_signalled();
+    keep_up();
 }
 
-double TerminalFrontEnd::seconds_since_midnight() { return local_seconds_since_midnight(); }
+double TerminalFrontEnd::seconds_since_midnight() {
+    return local_seconds_since_midnight();
+}
 
 void TerminalFrontEnd::finish(const Page& page, int status) {
     restore();
@@ -324,15 +371,31 @@ void TerminalFrontEnd::finish(const Page& page, int status) {
 } // namespace
 
 std::unique_ptr<FrontEnd> make_terminal_front_end(Speaker* speaker) {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+    unavailable_reason.clear();
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        unavailable_reason = "standard input and output must be a terminal; try --headless";
+        return nullptr;
+    }
+    unavailable_reason = terminal_capability_problem();
+    if (!unavailable_reason.empty()) return nullptr;
     // The user's locale tells whether the terminal speaks UTF-8; numbers keep the "C" form,
     // since the case files are read with the C library and always write "36.5".
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
     install_exit_hooks();
-    auto fe = std::make_unique<TerminalFrontEnd>(speaker, locale_is_utf8());
-    if (!fe->start()) return nullptr;
+    TerminalLook look;
+    look.utf8 = locale_is_utf8();
+    look.fullwidth = look.utf8 && locale_has_fullwidth();
+    auto fe = std::make_unique<TerminalFrontEnd>(speaker, look);
+    if (!fe->start()) {
+        unavailable_reason = "the terminal could not be set up; try --headless";
+        return nullptr;
+    }
     return fe;
+}
+
+const std::string& terminal_unavailable_reason() {
+    return unavailable_reason;
 }
 
 } // namespace vantrel

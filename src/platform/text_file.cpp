@@ -1,6 +1,7 @@
-// Sequential reading of the shipped text files, field by field. The whole file is read at open;
-// nothing is ever written.
+// Sequential reading of the shipped text files, field by field. The whole file is read at open
+// (regular files of at most kMaxReadBytes only); nothing is ever written.
 #include "physiology/numbers.h"
+#include "platform/bounded_file.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -8,8 +9,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace vantrel {
 
@@ -76,14 +75,18 @@ void skip_separator() {
 void open_input(std::string_view name) {
     if (file.open) close_file();
     if (!safe_name(name)) raise_error("bad file name");
-    std::ifstream in(data_dir() + "/" + std::string(name), std::ios::binary);
-    if (!in) raise_error("cannot open " + std::string(name));
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    if (in.bad()) raise_error("cannot read " + std::string(name));
+    std::string content, reason;
+    switch (read_bounded_file(data_dir() + "/" + std::string(name), content, reason)) {
+    case ReadResult::ok:
+        break;
+    case ReadResult::cannot_open:
+        raise_error("cannot open " + std::string(name));
+    default: // a FIFO, a device or a file too large is as unusable as a malformed one
+        raise_error("cannot read " + std::string(name) + ": " + reason);
+    }
     file.open = true;
     file.name = std::string(name);
-    file.content = buf.str();
+    file.content = std::move(content);
     file.pos = 0;
 }
 

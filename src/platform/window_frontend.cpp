@@ -12,6 +12,7 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -237,7 +238,9 @@ void WindowFrontEnd::play(const std::vector<Note>& notes) {
         play_silently_ticking(notes, tick);
 }
 
-double WindowFrontEnd::seconds_since_midnight() { return local_seconds_since_midnight(); }
+double WindowFrontEnd::seconds_since_midnight() {
+    return local_seconds_since_midnight();
+}
 
 void WindowFrontEnd::finish(const Page& page, int status) {
     (void)status;
@@ -255,10 +258,16 @@ bool driver_shows_window() {
     return name != "offscreen" && name != "dummy" && name != "evdev";
 }
 
-bool open_video() {
+bool open_video(std::string& why) {
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
     if (driver_shows_window()) return true;
+    const char* d = SDL_GetCurrentVideoDriver();
+    why = std::string("no display to show a window on (SDL found only its \"") + (d ? d : "") +
+          "\" video driver)";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
 }
@@ -266,6 +275,11 @@ bool open_video() {
 } // namespace
 
 std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options) {
+    std::string why;
+    return make_window_front_end(options, why);
+}
+
+std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options, std::string& why) {
     // A software renderer draws the first frame soonest and is plenty for a page this small;
     // SDL_RENDER_DRIVER in the environment still picks another.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -274,7 +288,7 @@ std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!open_video()) return nullptr;
+    if (!open_video(why)) return nullptr;
     const int steps = fitting_steps();
     SDL_Window* w = SDL_CreateWindow(options.title ? options.title : "", SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, kBoxWidth * steps, kBoxHeight * steps,
@@ -284,6 +298,7 @@ std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options) {
                                            kPageWidth, kPageHeight)
                        : nullptr;
     if (!t) {
+        why = SDL_GetError();
         if (r) SDL_DestroyRenderer(r);
         if (w) SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

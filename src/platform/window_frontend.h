@@ -5,6 +5,7 @@
 #include "platform/frontend.h"
 
 #include <memory>
+#include <string>
 
 namespace vantrel {
 
@@ -14,7 +15,9 @@ struct WindowOptions {
     const char* title = "Vantrel!";
 };
 
-// Null when no window can be opened (no display, no video driver).
+// Null when no window can be opened (no display, no video driver); `why` then says why, in the
+// window system's own words where it gave any.
+std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options, std::string& why);
 std::unique_ptr<FrontEnd> make_window_front_end(const WindowOptions& options);
 
 } // namespace vantrel

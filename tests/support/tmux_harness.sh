@@ -1,6 +1,7 @@
-# Shared by the terminal tests: a private tmux server, failure counting and waiting for the pane.
-# Source it after setting `socket` (the server's name). Sets `work` (a temporary folder, removed
-# at exit) and `failures`; `case_name` names the pane a check is about.
+# Shared by the terminal tests: a private tmux server, failure counting, starting the program in a
+# pane and waiting for it. Source it after setting `socket` (the server's name), `program` and
+# `source_dir`. Sets `work` (a temporary folder, removed at exit) and `failures`; `case_name` names
+# the pane a check is about.
 
 unset TMUX # a private server even when the tests run inside tmux
 work=$(mktemp -d)
@@ -28,6 +29,61 @@ wait_for_text() {
         sleep 0.1
     done
     return 1
+}
+
+# Starts the program in a pane of the given size and locale, with a shell line before and after
+# it, so that the terminal's state can be compared and the ordinary screen recognised afterwards
+# (see check_restored). `program_env` (words such as TERM=dumb) is added to its environment; its
+# standard error goes to $work/<case>/stderr.
+# Usage: start_program NAME COLUMNS LINES LOCALE PROGRAM-ARGUMENTS...
+start_program() {
+    case_name=$1
+    local columns=$2 lines=$3 locale=$4
+    shift 4
+    local dir="$work/$case_name"
+    mkdir -p "$dir"
+    cat >"$dir/run.sh" <<EOF
+stty -g >"$dir/stty.before"
+echo "ORDINARY-SCREEN-MARK"
+LANG=$locale LC_ALL=$locale DISPLAY= WAYLAND_DISPLAY= ${program_env:-} sh -c 'echo \$\$ >"$dir/pid"; exec "\$0" "\$@"' "$program" --terminal $* 2>"$dir/stderr"
+echo \$? >"$dir/status.tmp"
+stty -g >"$dir/stty.after"
+mv "$dir/status.tmp" "$dir/status"
+exec sleep 600
+EOF
+    tmx new-session -d -s "$case_name" -x "$columns" -y "$lines" "bash $dir/run.sh" ||
+        fail "tmux could not start a session"
+    wait_for_file "$dir/pid" 10 || fail "the program did not start"
+}
+
+pid_of() { cat "$work/$case_name/pid"; }
+
+# The opening graphic beeps for a while; a key cuts it short and is used up there.
+reach_title() {
+    local i
+    for ((i = 0; i < 60; i++)); do
+        # As it reads at the page's own size, and at twice it (fullwidth, or spaced out).
+        screen_of | grep -qF -e "Press the RETURN key to begin:" -e "ＲＥＴＵＲＮ  ｋｅｙ" \
+            -e "R E T U R N   k e y" && return 0
+        [ -s "$work/$case_name/status" ] && break
+        tmx send-keys -t "$case_name" x
+        sleep 0.5
+    done
+    fail "the title page did not appear"
+    screen_of
+    return 1
+}
+
+# The page's text rows as the pane shows them (see pane_page.py).
+# Usage: page_in_pane SCALE X Y ROWS
+page_in_pane() { screen_of | python3 "$source_dir/tests/support/pane_page.py" "$@"; }
+
+# The first ROWS rows of the headless text screen after these keys, with the seed the panes use.
+# Usage: headless_rows ROWS KEYS [PROGRAM-ARGUMENTS...]
+headless_rows() {
+    local rows=$1 keys=$2
+    shift 2
+    "$program" --headless --seed 1 --keys "$keys" "$@" | head -n "$rows"
 }
 
 wait_for_file() {

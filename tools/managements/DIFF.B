@@ -1,14 +1,18 @@
-# Good management of DIFF.B, in the order language.
+# Good management of DIFF.B: tube drugs, naloxone repeated, warming, epinephrine spaced out
+# while he is cold.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 2 : temp
-once : hyperventilate
 once : intubate
-once : epi 1 mg et
-once : naloxone 2 mg et
+once : abg
+once : lytes
+once : temp
 once : warming
+once et=1 : epi 2 mg et
+once et=1 : naloxone 2 mg et
+once : hyperventilate
 once : iv
-every 3 resp<4 et=1 : naloxone 2 mg et
-every 3 bp<40 et=1 : epi 1 mg et
-every 1 ry<3 : defib 200
+every 1 ry<3 : defib 360
+every 4 et=1 : naloxone 2 mg et
+every 7 bp<30 et=1 : epi 2 mg et
 once iv=1 : saline = 200
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 temp>93 : transfer
+every 3 cy>2 : temp
+every 1 cy>19 ry>4 bp>90 temp>93 since_epi>3 : transfer

@@ -1,12 +1,18 @@
-# Good management of DIFF.C, in the order language.
+# Good management of DIFF.C: no tube while she is awake; shock, tube and tube drugs when she
+# arrests; potassium and a lidocaine drip once the IV runs.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : intubate
 once : iv
-once et=1 : lidocaine 50 mg et
-every 1 ry<3 : defib 100
-every 6 et=1 iv!=1 : lidocaine 50 mg et
-once iv=1 : kcl = 60, 500
-once iv=1 : lidocaine drip = 1.5
+once : abg
 once : lytes
-every 3 ry<3 et=1 : epi 0.5 mg et
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 k>3 : transfer
+once ry<3 : defib 200
+once ry<3 : intubate
+every 4 ry<3 et=1 iv!=1 : epi 2 mg et
+once ry<3 et=1 iv!=1 : lidocaine 100 mg et
+every 4 bp<30 iv=1 : epi 1 mg
+every 1 ry<3 : defib 200
+once iv=1 : kcl = 40, 500
+once iv=1 lidocaine_given=0 : lidocaine 50 mg
+once iv=1 : lidocaine drip = 1.5
+once ry>5 hr<50 bp<90 iv=1 cy>8 : atropine 1 mg
+once cy>12 : lytes
+every 1 cy>19 ry>4 bp>90 k>3 since_epi>3 : transfer

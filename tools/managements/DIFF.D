@@ -1,10 +1,14 @@
-# Good management of DIFF.D, in the order language.
+# Good management of DIFF.D: cardioversion at once, calcium straight after, then shocks
+# again with lidocaine.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : calcium 1 gram
-once : lidocaine 100 mg
-every 1 ry<3 : cardiovert 100
-once lidocaine_given=1 : lidocaine drip = 2
+once ry<3 : cardiovert 100
+once : abg
 once : lytes
-once cy>10 ca<8 : calcium 5 cc
-every 3 ry<3 cy>3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+once : calcium 1 gram
+every 1 ry=2 : cardiovert 200
+every 1 ry=1 : defib 360
+once : lidocaine 100 mg
+once lidocaine_given=1 : lidocaine drip = 2
+once ca<8 : calcium 5 cc
+every 4 bp<30 : epi 1 mg
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -1,12 +1,15 @@
-# Good management of DIFF.F, in the order language.
+# Good management of DIFF.F: tube drugs for the pulseless block, lidocaine for V-fib.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
+once : abg
+once : lytes
+every 1 ry<3 : defib 360
+every 4 bp<30 et=1 iv!=1 : epi 2 mg et
+every 4 bp<30 iv=1 : epi 1 mg
+once ry>6 et=1 iv!=1 : atropine 2 mg et
 once : hyperventilate
 once : iv
-every 2 ry>6 atropine_doses<2 et=1 : atropine 1 mg et
-every 3 bp<40 et=1 : epi 1 mg et
-once ry<3 et=1 : lidocaine 50 mg et
-every 1 ry<3 : defib 100
-once iv=1 : lidocaine drip = 1.5
-once iv=1 bp<85 : isuprel = 0.02
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+once ry<3 et=1 : lidocaine 100 mg et
+once ry>5 hr>50 et=1 lidocaine_given=0 : lidocaine 100 mg et
+once iv=1 lidocaine_given=1 : lidocaine drip = 1.5
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -1,12 +1,17 @@
-# Good management of DIFF.G, in the order language.
+# Good management of DIFF.G: epinephrine (and, as the model needs, atropine) for asystole,
+# potassium from the start, shocks and lidocaine for V-fib; no bicarbonate.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : hyperventilate
+every 1 ry<3 : defib 360
+once : abg
 once : lytes
-every 3 ry=3 : epi 1 mg
-every 2 ry=3 atropine_doses<2 : atropine 1 mg
+every 4 bp<30 : epi 1 mg
+once : kcl = 40, 400
+once ry=3 : atropine 1 mg
+once ry=3 cy>3 : atropine 1 mg
+once ry=3 cy>6 : atropine 1 mg
+once : hyperventilate
 once ry<3 : lidocaine 100 mg
-every 1 ry<3 : defib 200
-once ry>4 : kcl = 40, 400
 once lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 k>3 : transfer
+once cy>12 : lytes
+every 1 cy>19 ry>4 bp>90 k>3 since_epi>3 : transfer

@@ -1,11 +1,14 @@
-# Good management of DIFF.H, in the order language.
+# Good management of DIFF.H: shock at once, calcium straight after, shock again; then
+# bicarbonate and glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : cardiovert 200
+once : abg
+once : lytes
 once : calcium 1 gram
+every 1 ry<3 : defib 360
 once : bicarb 1 amp
 once : glucose-insulin
-every 1 ry<3 cy>1 : cardiovert 200
-once : lytes
-once cy>6 k>6 : calcium 5 cc
-once cy>8 : bicarb 1 amp
-every 3 ry=1 cy>4 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+once k>6 : calcium 5 cc
+every 4 bp<30 : epi 1 mg
+once : hyperventilate
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

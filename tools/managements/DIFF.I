@@ -1,16 +1,21 @@
-# Good management of DIFF.I, in the order language.
+# Good management of DIFF.I: cooling, epinephrine (and atropine, as the model needs) for
+# asystole, a shock at once for V-fib, lidocaine, bicarbonate only by the gases.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 2 : temp
-once : hyperventilate
+once : temp
+once : abg
+once : lytes
 once : cooling
-every 3 ry=3 : epi 1 mg
+once ry<3 : defib 360
+once : hyperventilate
+every 4 bp<30 : epi 1 mg
+once ry=3 : atropine 1 mg
 once ry<3 : lidocaine 100 mg
-every 1 ry<3 : defib 200
-every 2 ry=3 atropine_doses<2 : atropine 1 mg
-once : bicarb 1 amp
+every 1 ry<3 : defib 360
+once ry=3 cy>3 : atropine 1 mg
 once ry>4 lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
+once bic<18 : bicarb 1 amp
 once : saline = 500
 once temp<102.5 : stop cooling
-once : abg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 temp<105 : transfer
+every 3 cy>2 : temp
+every 1 cy>19 ry>4 bp>90 temp<105 since_epi>3 : transfer

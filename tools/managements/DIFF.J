@@ -1,12 +1,10 @@
-# Good management of DIFF.J, in the order language.
+# Good management of DIFF.J: saline fast to a systolic near 90, then slower; no MAST, no
+# pressor in place of volume.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : saline = 6000
-once : mast
-once : lytes
+once : saline = 2000
 once : abg
-once bp<80 cy>3 : dopamine = 5
-once bp>110 : saline = 400
-once bp>110 dopamine_rate>0 : stop dopamine
-every 1 ry<3 : defib 200
-every 3 ry<3 : epi 1 mg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+once : lytes
+once bp>95 : saline = 500
+every 1 ry<3 : defib 360
+every 4 bp<30 : epi 1 mg
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -1,12 +1,17 @@
-# Good management of DIFF.K, in the order language.
+# Good management of DIFF.K: warming first, epinephrine spaced out while cold, shocks and
+# bretylium only for V-fib.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 2 : temp
-once : hyperventilate
+once : temp
+once : abg
+once : lytes
 once : warming
-every 3 bp<40 : epi 1 mg
+once ry<3 : defib 360
 once : intubate
-every 1 ry<3 : defib 200
-once ry<3 : lidocaine 50 mg
-once cy>3 : bretylium 250 mg
+once : hyperventilate
+every 6 bp<30 : epi 1 mg
+once ry<3 : bretylium 250 mg
+once ry>4 cy>8 shocks>0 : bretylium 250 mg
+every 1 ry<3 : defib 360
 once cy>10 : saline = 150
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 temp>92 : transfer
+every 3 cy>2 : temp
+every 1 cy>19 ry>4 bp>90 temp>92 since_epi>3 : transfer

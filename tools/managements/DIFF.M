@@ -1,9 +1,15 @@
-# Good management of DIFF.M, in the order language.
+# Good management of DIFF.M: lidocaine for the V-tach, NG tube and glucose-insulin for the
+# rising potassium, epinephrine and atropine for the pulseless block, an epinephrine drip if still slow.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : lidocaine 100 mg
-once lidocaine_given=1 : lidocaine drip = 2
-every 1 ry<3 cy>1 : cardiovert 50
-every 2 ry>6 atropine_doses<2 : atropine 1 mg
-once ry>6 atropine_doses>=1 : isuprel = 0.02
+once ry=2 : lidocaine 100 mg
+once : abg
 once : lytes
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+every 1 ry=1 : defib 360
+every 4 bp<30 ry!=2 : epi 1 mg
+once ry>6 : atropine 1 mg
+once ry>6 cy>4 : atropine 1 mg
+once lidocaine_given=1 : lidocaine drip = 2
+once : ng tube
+once : glucose-insulin
+once ry>5 hr<50 bp<80 cy>6 : epi drip = 0.1
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -1,7 +1,13 @@
-# Good management of EASY.D, in the order language.
+# Good management of EASY.D, in the order language: shock first, then the glucose strip and
+# dextrose; epinephrine while V-fib persists.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 1 ry<3 : defib 200
-once : dextrose 1 amp
-once cy>2 : dextrostix
-once ry<3 cy>2 : lidocaine 100 mg
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+once : abg
+once : chemistry
+once ry<3 : defib 200
+once : dextrostix
+once sgl<60 : dextrose 1 amp
+every 1 ry<3 : defib 360
+every 3 ry<3 bp<30 cy>2 : epi 1 mg
+once cy>8 : dextrostix
+once cy>9 sgl<60 : dextrose 1 amp
+every 1 cy>19 ry>4 bp>85 since_epi>8 epinephrine_rate=0 : transfer

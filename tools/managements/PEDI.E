@@ -1,14 +1,17 @@
-# Good management of PEDI.E, in the order language.
+# Good management of PEDI.E: airway, naloxone repeated, the stomach emptied, warming, and
+# epinephrine at longer intervals while he is cold.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 2 : temp
-once : hyperventilate
+once ry<3 : defib 24
+every 1 ry<3 : defib 48
 once : intubate
-once : epi 0.12 mg et
-once : naloxone 1.2 mg et
-once : warming
+once : hyperventilate
+once : abg
+once : lytes
 once : iv
+once : temp
+once : warming
+every 4 iv=1 resp<4 : naloxone 1.2 mg
 once : ng tube
-every 3 resp<4 : naloxone 1.2 mg et
-every 3 bp<30 : epi 0.12 mg et
-every 1 ry<3 temp>90 : defib 24
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 temp>93 : transfer
+every 5 bp<30 iv=1 : epi 0.12 mg
+every 5 : temp
+every 1 cy>19 ry>4 bp>85 since_epi>8 temp>93 : transfer

@@ -1,10 +1,16 @@
-# Good management of PEDI.H, in the order language.
+# Good management of PEDI.H: the airway first, epinephrine by tube until the IV is in, atropine
+# as this model still rewards it, bicarbonate by the gases.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
 once : hyperventilate
-every 3 ry=3 : epi 0.16 mg et
-every 2 ry=3 atropine_doses<2 : atropine 0.3 mg et
+once ry<3 : defib 32
+every 1 ry<3 : defib 64
+once : abg
+once : lytes
+once : epi 1.6 mg et
+once ry=3 : atropine 0.3 mg et
 once : iv
-once iv=1 cy>3 : pediatric bicarb 16 meq
-every 1 ry<3 : defib 32
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+every 3 bp<30 iv=1 since_epi>2 : epi 0.16 mg
+once ry=3 iv=1 since_atropine>1 : atropine 0.3 mg
+once iv=1 bic<18 : pediatric bicarb 16 meq
+every 1 cy>19 ry>4 bp>85 since_epi>8 : transfer

@@ -1,14 +1,15 @@
-# Good management of PEDI.J, in the order language.
+# Good management of PEDI.J: the tube as the drug route while no vein can be found, then fluid
+# (a 20 cc/kg bolus over about 15 minutes) and bicarbonate by the gases once the IV is in.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : defib 18
+every 1 ry<3 : defib 36
+once : lytes
 once : intubate
 once : hyperventilate
 once : iv
-every 3 bp<40 : epi 0.1 mg et
-every 3 bp<60 atropine_doses<1 : atropine 0.2 mg et
-once iv=1 : saline = 500
-once iv=1 bp>85 : saline = 50
-once iv=1 : pediatric bicarb 10 meq
-once cy>14 : abg
-once iv=1 cy>20 bic<18 : pediatric bicarb 10 meq
-every 1 ry<3 : defib 20
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 iv=1 : transfer
+once : abg
+every 3 bp<40 since_epi>2 : epi 0.9 mg et
+once iv=1 : saline = 700
+once iv=1 cy>30 : saline = 40
+once iv=1 bic<15 : pediatric bicarb 9 meq
+every 1 cy>30 ry>4 bp>85 since_epi>8 iv=1 : transfer

@@ -1,10 +1,18 @@
-# Good management of PEDI.K, in the order language.
+# Good management of PEDI.K: tube and ventilation, epinephrine by tube until the IV is in,
+# atropine as this model still rewards it, bicarbonate by the gases, the sugar checked.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
 once : hyperventilate
-every 3 ry=3 : epi 0.04 mg et
-every 2 ry=3 atropine_doses<1 : atropine 0.1 mg et
+once ry<3 : defib 8
+every 1 ry<3 : defib 15
+once : abg
+once : lytes
+once : epi 0.4 mg et
+once ry=3 : atropine 0.07 mg et
 once : iv
-once iv=1 cy>3 : pediatric bicarb 4 meq
-every 1 ry<3 : defib 8
-every 1 cy>19 ry>4 bp>85 epinephrine_rate=0 : transfer
+every 3 bp<30 iv=1 since_epi>2 : epi 0.04 mg
+once ry=3 iv=1 since_atropine>1 : atropine 0.07 mg
+once iv=1 bic<18 : pediatric bicarb 4 meq
+once : dextrostix
+once iv=1 sgl<50 : dextrose 2 g
+every 1 cy>19 ry>4 bp>85 since_epi>8 : transfer

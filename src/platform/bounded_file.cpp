@@ -1,0 +1,72 @@
+#include "platform/bounded_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel {
+
+namespace {
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+ReadResult fail(ReadResult result, std::string& out, std::string& reason, std::string why) {
+    out.clear();
+    out.shrink_to_fit();
+    reason = std::move(why);
+    return result;
+}
+
+} // namespace
+
+ReadResult read_bounded_file(const std::string& path, std::string& out, std::string& reason,
+                             std::size_t limit) {
+    out.clear();
+    reason.clear();
+    // A look before opening keeps device nodes from being opened at all; the check on the open
+    // descriptor below is the one that counts, should the name change in between.
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return fail(ReadResult::cannot_open, out, reason, std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadResult::not_regular, out, reason, "not a regular file");
+    // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open.
+    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return fail(ReadResult::cannot_open, out, reason, std::strerror(errno));
+    if (fstat(file.fd, &st) != 0)
+        return fail(ReadResult::read_failed, out, reason, std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(ReadResult::not_regular, out, reason, "not a regular file");
+    const std::string too_large = "larger than " + std::to_string(limit) + " bytes";
+    if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > limit)
+        return fail(ReadResult::too_large, out, reason, too_large);
+    // The size is only a hint (the file may grow while it is read): one byte past the bound is
+    // read to tell a file that grew too large.
+    out.resize(std::min(static_cast<std::size_t>(st.st_size), limit) + 1);
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.size()) {
+            if (out.size() > limit) break;
+            out.resize(std::min(out.size() * 2, limit + 1));
+        }
+        const ssize_t n = read(file.fd, out.data() + have, out.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(ReadResult::read_failed, out, reason, std::strerror(errno));
+        if (n == 0) break;
+        have += static_cast<std::size_t>(n);
+    }
+    if (have > limit) return fail(ReadResult::too_large, out, reason, too_large);
+    out.resize(have);
+    return ReadResult::ok;
+}
+
+} // namespace vantrel

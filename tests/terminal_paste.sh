@@ -1,0 +1,95 @@
+#!/bin/bash
+# Pastes into the order prompt of a terminal run: a short one arrives whole and in order; after
+# 100 KB of pasted text, ESC still opens the escape menu and Ctrl-C still ends the program within
+# two seconds, with the terminal left as it was found. The seconds taken are printed.
+# Usage: bash tests/terminal_paste.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) without
+# tmux or python3.
+set -u
+
+program=${1:?path to vantrel}
+source_dir=${2:?source directory}
+for tool in tmux python3; do
+    command -v $tool >/dev/null 2>&1 || {
+        echo "$tool is not installed: skipped"
+        exit 77
+    }
+done
+
+socket="vantrel-paste-$$"
+. "$source_dir/tests/support/tmux_harness.sh"
+
+data="$source_dir/data"
+flood="$work/flood.txt"
+# Letters and blanks, no line end: every byte is a key for the order line, none an order.
+python3 -c "
+import random
+random.seed(7)
+print(''.join(random.choice('abcdefghijklmnopqrstuvwxyz ') for _ in range(102400)), end='')
+" >"$flood"
+
+to_order_prompt() {
+    reach_title || return 1
+    local key
+    for key in Enter n Enter Enter; do
+        tmx send-keys -t "$case_name" "$key"
+        sleep 0.3
+    done
+    wait_for_text "ORDERS:  <" 10 || {
+        fail "the case did not reach the order prompt"
+        return 1
+    }
+}
+
+paste_file() {
+    tmx load-buffer -b flood "$1" && tmx paste-buffer -b flood -t "$case_name"
+}
+
+seconds_since() { python3 -c "import time; print(f'{time.time() - $1:.2f}')"; }
+now() { python3 -c "import time; print(time.time())"; }
+
+# A short paste with a line end: an order, typed in full.
+start_program short 100 30 C.UTF-8 --seed 1 --data "$data"
+if to_order_prompt; then
+    printf 'history\n' >"$work/short.txt"
+    paste_file "$work/short.txt"
+    wait_for_text "Press the RETURN key to continue:" 10 || fail "the pasted HISTORY was not taken"
+    kill -s TERM "$(pid_of)"
+fi
+check_restored 143
+
+# 100 KB, then ESC.
+start_program flood_esc 100 30 C.UTF-8 --seed 1 --data "$data"
+if to_order_prompt; then
+    started=$(now)
+    paste_file "$flood"
+    tmx send-keys -t flood_esc Escape
+    if wait_for_text "What would you like..." 2; then
+        echo "100 KB paste, then ESC: escape menu after $(seconds_since "$started") s"
+    else
+        fail "ESC after a 100 KB paste did not open the escape menu within 2 s"
+        wait_for_text "What would you like..." 60 &&
+            echo "(it came after $(seconds_since "$started") s)"
+    fi
+    tmx send-keys -t flood_esc Escape
+fi
+check_restored 0
+
+# 100 KB, then Ctrl-C.
+start_program flood_int 100 30 C.UTF-8 --seed 1 --data "$data"
+if to_order_prompt; then
+    started=$(now)
+    paste_file "$flood"
+    tmx send-keys -t flood_int C-c
+    if wait_for_file "$work/flood_int/status" 2; then
+        echo "100 KB paste, then Ctrl-C: the program ended after $(seconds_since "$started") s"
+    else
+        fail "Ctrl-C after a 100 KB paste did not end the program within 2 s"
+    fi
+fi
+check_restored 130
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all paste checks passed"

@@ -1,0 +1,19 @@
+# Common error in DIFF.C: bicarbonate for the arrest, driving the potassium lower.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once iv=1 : bicarb 1 amp
+once iv=1 cy>8 : bicarb 1 amp
+once : iv
+once : abg
+once : lytes
+once ry<3 : defib 200
+once ry<3 : intubate
+every 4 ry<3 et=1 iv!=1 : epi 2 mg et
+once ry<3 et=1 iv!=1 : lidocaine 100 mg et
+every 4 bp<30 iv=1 : epi 1 mg
+every 1 ry<3 : defib 200
+once iv=1 : kcl = 40, 500
+once iv=1 lidocaine_given=0 : lidocaine 50 mg
+once iv=1 : lidocaine drip = 1.5
+once ry>5 hr<50 bp<90 iv=1 cy>8 : atropine 1 mg
+once cy>12 : lytes
+every 1 cy>19 ry>4 bp>90 k>3 since_epi>3 : transfer

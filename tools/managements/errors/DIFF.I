@@ -1,0 +1,18 @@
+# Common error in DIFF.I: no cooling.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : temp
+once : abg
+once : lytes
+once ry<3 : defib 360
+once : hyperventilate
+every 4 bp<30 : epi 1 mg
+once ry=3 : atropine 1 mg
+once ry<3 : lidocaine 100 mg
+every 1 ry<3 : defib 360
+once ry=3 cy>3 : atropine 1 mg
+once ry>4 lidocaine_given=1 : lidocaine drip = 2
+once ry>4 lidocaine_given=0 : lidocaine 100 mg
+once bic<18 : bicarb 1 amp
+once : saline = 500
+every 3 cy>2 : temp
+every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer
