@@ -670,6 +670,9 @@ async function showDebriefs(browser) {
     check(download.suggestedFilename() === expected[0] && file === expected[1],
           `${link} saved ${download.suggestedFilename()}: ${file.slice(0, 80)}`);
   }
+  // After a click on a link, RETURN goes to the program again, not to the link.
+  await page.waitForFunction(() => document.activeElement === document.body);
+  await expectPage(page, 'debrief: RETURN after a saved file', '{NOW}{RET}', ['Enter'], 320);
 
   // The newest 100 are kept.
   step = 'debrief: bounded';
@@ -705,6 +708,18 @@ async function showDebriefs(browser) {
   const after = await page.evaluate(() => document.getElementById('past-note').textContent);
   check(await keptRecords(page) === countBefore, 'a record too large for the storage cost other records');
   check(/could not keep/.test(after), `no word of the record that could not be kept: "${after}"`);
+
+  // A storage that refuses for another reason than room (a private window, say) costs no record.
+  step = 'debrief: storage refused';
+  const refusedBefore = await keptRecords(page);
+  const refusal = await page.evaluate((a) => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException('refused', 'SecurityError'); };
+    try { window.vantrelShowDebrief(a[0], a[1]); } finally { Storage.prototype.setItem = setItem; }
+    return document.getElementById('past-note').textContent;
+  }, [kRecord, kDebrief]);
+  check(await keptRecords(page) === refusedBefore && /could not keep/.test(refusal),
+        `a refused storage: ${refusedBefore} records before, ${await keptRecords(page)} after, note "${refusal}"`);
 
   // Clear removes every record, and only records.
   step = 'debrief: clear';

@@ -202,6 +202,14 @@
   };
   window.vantrelDebriefStats = shown;
 
+  // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
+  // goes to the program rather than to the link again.
+  for (const part of [section, past]) {
+    part.addEventListener('click', (e) => {
+      const link = e.target && e.target.closest ? e.target.closest('a') : null;
+      if (link && e.detail > 0) setTimeout(() => link.blur(), 0);
+    });
+  }
   frame.addEventListener('load', sizeFrame);
   window.addEventListener('resize', sizeFrame);
   clear.addEventListener('click', (e) => {

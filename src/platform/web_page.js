@@ -175,15 +175,16 @@
     wake();
   }
 
-  // Keys pressed while a link of the debrief has the focus stay with that link.
-  function inDebrief(target) {
-    return !!(target && target.closest && target.closest('#debrief, #past'));
+  // RETURN or a blank pressed while a link under the screen has the keyboard's focus follows
+  // that link; every other key still goes to the program.
+  function forLink(target, code) {
+    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past'));
   }
 
   function onKeyDown(e) {
     if (e.isComposing) return;
     const code = codeOf(e);
-    if (code < 0 || inDebrief(e.target)) return;
+    if (code < 0 || forLink(e.target, code)) return;
     e.preventDefault();
     // A device keyboard types only into the focused field and has no ESC: a key from anywhere
     // else, or an ESC, comes from a keyboard that needs no buttons.
