@@ -1,9 +1,11 @@
 // The terminal front end over ncursesw. The page is drawn centred in the terminal, one terminal
 // cell per text cell, or two by two where there is room for twice the page; it is drawn again
 // only when its serial changed, at most about sixty times a second while the program polls, and
-// always before it waits for a key or plays a tune, once no typed key is left to take. Every
-// change of the terminal's size ends in a repaint of the whole screen, even one that comes back
-// to the size it started from: the terminal may have wiped cells that curses believes are there.
+// always before it waits for a key or plays a tune, once no typed key is left to take. Keys are
+// read from the terminal in blocks and decoded here (curses only draws), so a paste costs
+// neither a repaint nor a system call per key. Every change of the terminal's size ends in a
+// repaint of the whole screen, even one that comes back to the size it started from: the
+// terminal may have wiped cells that curses believes are there.
 #include "platform/terminal_frontend.h"
 
 #include "platform/held_keys.h"
