@@ -241,7 +241,10 @@ void TerminalFrontEnd::present(const Page& page) {
     if (&page != page_ || page.serial != drawn_serial_) pending_ = true;
     page_ = &page;
     follow_resize();
-    draw_if_pending(false);
+    // While typed keys wait to be answered nothing is drawn: the page is drawn once they all
+    // are, so a paste costs no repaint, and nothing is written to the terminal while a flood of
+    // keys comes in from it.
+    if (held_.empty()) draw_if_pending(false);
 }
 
 void TerminalFrontEnd::draw_if_pending(bool at_once) {
