@@ -44,6 +44,16 @@ paste_file() {
     tmx load-buffer -b flood "$1" && tmx paste-buffer -b flood -t "$case_name"
 }
 
+# What the program is doing, for a failure that is hard to repeat: its state, where it waits in
+# the kernel, and what the terminal holds for it.
+show_program_state() {
+    local pid
+    pid=$(pid_of)
+    ps -o pid=,stat=,wchan:32=,pcpu= -p "$pid" 2>/dev/null
+    cat "/proc/$pid/syscall" "/proc/$pid/stack" 2>/dev/null | head -12
+    tmx display -p -t "$case_name" "pane: #{pane_width}x#{pane_height} dead=#{pane_dead}"
+}
+
 seconds_since() { python3 -c "import time; print(f'{time.time() - $1:.2f}')"; }
 now() { python3 -c "import time; print(time.time())"; }
 
@@ -67,6 +77,7 @@ if to_order_prompt; then
         echo "100 KB paste, then ESC: escape menu after $(seconds_since "$started") s"
     else
         fail "ESC after a 100 KB paste did not open the escape menu within 2 s"
+        show_program_state
         wait_for_text "What would you like..." 60 &&
             echo "(it came after $(seconds_since "$started") s)"
     fi
@@ -84,6 +95,7 @@ if to_order_prompt; then
         echo "100 KB paste, then Ctrl-C: the program ended after $(seconds_since "$started") s"
     else
         fail "Ctrl-C after a 100 KB paste did not end the program within 2 s"
+        show_program_state
     fi
 fi
 check_restored 130

@@ -1,6 +1,9 @@
 // Plays the browser build in headless Chromium the way a user would and compares every page the
-// canvas shows, pixel for pixel, with the picture a headless run of the same keys draws. Run by
-// web_chromium.sh, which builds the page, serves it on 127.0.0.1 and finds the tools:
+// canvas shows, pixel for pixel, with the picture a headless run of the same keys draws: on a
+// desktop window, on a phone, a tablet and a laptop (the page's fit, the device keyboard, the
+// on-screen keys), through a fibrillation and an agonal minute, and with a debrief handed to the
+// page under the canvas. Run by web_chromium.sh, which builds the page, serves it on 127.0.0.1
+// and finds the tools:
 //   node web_chromium.mjs URL PROGRAM DATA_DIR WORK_DIR NODE_MODULES_DIR CHROMIUM
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -8,6 +11,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 const [url, program, dataDir, work, modules, chromiumPath] = process.argv.slice(2);
+// Set by web_chromium.sh when the sources hold the case recorder, which hands a debrief over.
+const recorderBuilt = process.env.VANTREL_WEB_RECORDER === '1';
 const { chromium } = createRequire(path.join(modules, 'x.js'))('playwright-core');
 
 let failures = 0;
@@ -18,9 +23,9 @@ const figures = [];
 
 // The picture a headless run of the key script draws, as base64 PNG.
 let refCount = 0;
-function reference(keys) {
+function reference(keys, seed = 1) {
   const file = path.join(work, `ref${refCount++}.png`);
-  const r = spawnSync(program, ['--headless', '--seed', '1', '--data', dataDir, '--keys', keys,
+  const r = spawnSync(program, ['--headless', '--seed', String(seed), '--data', dataDir, '--keys', keys,
                                 '--screenshot', file], { encoding: 'utf8' });
   if (!fs.existsSync(file)) throw new Error(`no reference picture for ${keys}: ${r.stderr}`);
   return { png: fs.readFileSync(file).toString('base64'), text: r.stdout };
@@ -71,17 +76,18 @@ async function settle(page, waitsBefore, ms = 15000) {
   }, waitsBefore, { timeout: ms });
 }
 
-// Presses the keys (each a Playwright key name or text), waits for the next key wait and
-// compares the canvas with the headless picture of `script`.
-async function expectPage(page, name, script, press, expectWidth) {
+// Presses the keys (each a Playwright key name or text, or a function that acts on the page),
+// waits for the next key wait and compares the canvas with the headless picture of `script`.
+async function expectPage(page, name, script, press, expectWidth, seed = 1) {
   step = name;
   const before = await stats(page);
   for (const k of press) {
-    if (k.length === 1 || ['Enter', 'Escape', 'Backspace'].includes(k)) await page.keyboard.press(k);
+    if (typeof k === 'function') await k(page);
+    else if (k.length === 1 || ['Enter', 'Escape', 'Backspace'].includes(k)) await page.keyboard.press(k);
     else await page.keyboard.type(k);
   }
   await settle(page, before.waits);
-  const ref = reference(script);
+  const ref = reference(script, seed);
   const c = await compare(page, ref.png);
   check(c.width === expectWidth && c.height === 200,
         `canvas is ${c.width} x ${c.height}, expected ${expectWidth} x 200`);
@@ -92,20 +98,23 @@ async function expectPage(page, name, script, press, expectWidth) {
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 
+const kBrowserArgs = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                      '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
 async function main() {
-  const profile = fs.mkdtempSync(path.join(work, 'profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    viewport: { width: 1400, height: 900 },
-    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: kBrowserArgs });
   try {
-    await playRun(context);
-    await timeTheOpening(context);
+    const desktop = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+    await playRun(desktop);
+    await timeTheOpening(desktop);
+    await desktop.close();
+    for (const device of kDevices) await playOnDevice(browser, device);
+    await measureSizes(browser);
+    await compareStrips(browser);
+    await showDebriefs(browser);
+    await debriefAfterCase(browser);
   } finally {
-    await context.close();
+    await browser.close();
   }
 }
 
@@ -172,7 +181,8 @@ async function playRun(context) {
     const before = await stats(page);
     await page.keyboard.press(k);
     await settle(page, before.waits);
-    await page.waitForFunction((t) => Module.vantrel.stats.lastPaintAt > t, before.lastFrameAt);
+    // The paint after the echo's frame, not one still due for the frame before it.
+    await page.waitForFunction(() => Module.vantrel.stats.lastPaintAt > Module.vantrel.stats.lastFrameAt);
     const after = await stats(page);
     latencies.push(after.lastFrameAt - after.lastKeyAt);
     paints.push(after.lastPaintAt - after.lastKeyAt);
@@ -218,15 +228,60 @@ async function playRun(context) {
   await page.close();
 }
 
+// Where the canvas stands against the room the page leaves it: the window less the page's
+// padding and everything else on the page (the lines under it, the on-screen keys under or
+// beside it).
+async function measureFit(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const main = document.querySelector('main');
+    const deck = document.getElementById('deck');
+    const r = canvas.getBoundingClientRect();
+    const doc = document.documentElement;
+    const style = getComputedStyle(main);
+    const pad = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    const keys = document.getElementById('touchkeys');
+    return {
+      w: r.width, h: r.height, right: r.right, bottom: r.bottom, dpr: window.devicePixelRatio,
+      freeW: doc.clientWidth - pad - (deck.offsetWidth - r.width),
+      freeH: window.innerHeight - (main.offsetHeight - r.height),
+      pageH: main.offsetHeight, viewW: doc.clientWidth, viewH: window.innerHeight,
+      keys: keys.offsetWidth > 0, beside: getComputedStyle(deck).flexDirection === 'row',
+    };
+  });
+}
+
+// The fit rule: whole device pixels per page pixel when they fill at least 90 % of the room's
+// width or height, else the room filled; the page kept whole in the window at 8:5.
+function checkFit(f, what) {
+  const fill = Math.min(f.freeW / 640, f.freeH / 400);
+  const steps = Math.floor(fill * f.dpr + 1e-6);
+  const crisp = steps >= 1 && steps / f.dpr >= 0.9 * fill;
+  const scale = f.w / 640;
+  const share = Math.max(f.w / f.freeW, f.h / f.freeH);
+  check(Math.abs(f.w / f.h - 1.6) < 0.01, `${what}: shown ${f.w} x ${f.h}, not 8:5`);
+  check(f.right <= f.viewW + 0.5 && f.pageH <= f.viewH + 0.5,
+        `${what}: the page (${f.w} x ${f.h}, ${f.pageH} tall) does not fit in ${f.viewW} x ${f.viewH}`);
+  check(share >= 0.9, `${what}: shown ${f.w} x ${f.h}, ${(100 * share).toFixed(1)} % of the free ${f.freeW.toFixed(0)} x ${f.freeH.toFixed(0)}`);
+  if (crisp) {
+    check(Math.abs(scale - steps / f.dpr) < 1e-3,
+          `${what}: ${steps} device pixels per pixel fill the room well, but the scale is ${scale}`);
+  } else {
+    check(scale >= fill - 1 / (640 * f.dpr) - 1e-3 && scale <= fill + 1e-3,
+          `${what}: the room asks for a scale of ${fill.toFixed(4)}, shown at ${scale.toFixed(4)}`);
+  }
+  return { share, crisp };
+}
+
 // The page keeps the monitor's 8:5 picture at any window size and zoom, with whole device pixels
-// per page pixel where they fit (crisp), else shrunk to fit.
+// per page pixel where they fill the room, else the room filled.
 async function checkSizes(context, page) {
   const cdp = await context.newCDPSession(page);
   const cases = [
-    { width: 1400, height: 900, scale: 1, css: 1280 },
-    { width: 1000, height: 700, scale: 1, css: 640 },
-    { width: 1400, height: 900, scale: 1.25, css: 1024 },
-    { width: 1399, height: 900, scale: 2, css: 1280 }, // emulation fires no resize for the scale alone
+    { width: 1400, height: 900, scale: 1, css: 1280 },  // 2 per pixel fill 94 % of the width
+    { width: 1000, height: 700, scale: 1, css: 984 },   // 1 per pixel would fill 65 %: the width
+    { width: 1400, height: 900, scale: 1.25, css: null },
+    { width: 1399, height: 900, scale: 2, css: 1280 },  // emulation fires no resize for the scale alone
     { width: 500, height: 400, scale: 1, css: null },
   ];
   for (const k of cases) {
@@ -235,13 +290,9 @@ async function checkSizes(context, page) {
                    { width: k.width, height: k.height, deviceScaleFactor: k.scale, mobile: false });
     await page.waitForFunction((k) => window.innerWidth === k.width && window.devicePixelRatio === k.scale, k);
     await page.waitForTimeout(50);
-    const r = await page.evaluate(() => {
-      const b = document.getElementById('screen').getBoundingClientRect();
-      return { w: b.width, h: b.height, right: b.right, bottom: b.bottom };
-    });
-    check(Math.abs(r.w / r.h - 1.6) < 0.01, `shown ${r.w} x ${r.h}, not 8:5`);
-    if (k.css !== null) check(r.w === k.css, `shown ${r.w} px wide, expected ${k.css}`);
-    else check(r.w < 640 && r.right <= k.width && r.bottom <= k.height, `shown ${r.w} x ${r.h}: does not fit`);
+    const f = await measureFit(page);
+    checkFit(f, step);
+    if (k.css !== null) check(f.w === k.css, `shown ${f.w} px wide, expected ${k.css}`);
   }
   await cdp.send('Emulation.clearDeviceMetricsOverride');
   await cdp.detach();
@@ -274,6 +325,448 @@ async function timeTheOpening(context) {
   const c = await compare(page, reference('').png);
   check(c.mismatches === 0, `${c.mismatches} pixels of the title page differ from the headless picture`);
   await page.close();
+}
+
+// Page errors and console warnings fail the test (the test's own pixel readbacks aside, and the
+// browser's word that it refused a script where the test asks it to).
+function watchErrors(page, refused) {
+  page.on('pageerror', (e) => fail(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (/willReadFrequently/.test(m.text())) return;
+    if (refused && /^Blocked script execution in 'about:srcdoc'/.test(m.text())) {
+      refused.count++;
+      return;
+    }
+    if (m.type() === 'warning' || m.type() === 'error') fail(`console ${m.type()}: ${m.text()}`);
+  });
+}
+
+async function openPage(context, query, refused) {
+  const page = await context.newPage();
+  watchErrors(page, refused);
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  return page;
+}
+
+const kDevices = [
+  { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: 'tablet', viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  { name: 'laptop', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+];
+
+function deviceContext(browser, d) {
+  return browser.newContext({ viewport: d.viewport, deviceScaleFactor: d.deviceScaleFactor,
+                              isMobile: d.isMobile, hasTouch: d.hasTouch });
+}
+
+// The first screens and an order on a phone, a tablet and a laptop. On the touch screens every key
+// comes from a tap on the on-screen keys or from the device keyboard's field (text committed,
+// a word composed and corrected, a backspace), never from a key event with a keyboard position;
+// the laptop types on its keyboard. Every page matches the headless picture of the same keys.
+async function playOnDevice(browser, d) {
+  const context = await deviceContext(browser, d);
+  const page = await openPage(context, '?seed=1');
+  step = `${d.name}: fit`;
+  checkFit(await measureFit(page), d.name);
+  const shown = await page.evaluate(() => document.getElementById('key-esc').offsetWidth > 0);
+  check(shown === d.hasTouch, `${d.name}: the ESC and RETURN buttons are ${shown ? 'shown' : 'hidden'}`);
+
+  step = `${d.name}: tap`;
+  if (d.hasTouch) await page.tap('#screen');
+  else await page.click('#screen');
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  check(focused === 'typing', `a tap on the screen leaves the focus on ${focused}, not the typing field`);
+
+  const cdp = await context.newCDPSession(page);
+  const touch = d.hasTouch;
+  const ret = touch ? (p) => p.tap('#key-ret') : 'Enter';
+  const esc = touch ? (p) => p.tap('#key-esc') : 'Escape';
+  const text = (t) => (touch ? (p) => p.keyboard.insertText(t) : t);
+  const compose = (t) => () => cdp.send('Input.imeSetComposition', { text: t, selectionStart: t.length, selectionEnd: t.length });
+  // What a device keyboard does for a backspace: the field loses its last character; in an
+  // empty field nothing happens and no event comes.
+  const erase = (p) => p.evaluate(() => {
+    const field = document.getElementById('typing');
+    if (field.value === '') return;
+    field.value = field.value.slice(0, -1);
+    field.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward', bubbles: true }));
+  });
+  const width = 640;
+  await expectPage(page, `${d.name}: title`, '{NOW}{RET}', [ret], 320);
+  await expectPage(page, `${d.name}: main menu`, '{NOW}{RET}{RET}', [ret], width);
+  await expectPage(page, `${d.name}: reminder`, '{NOW}{RET}{RET}E', [text('E')], width);
+  await expectPage(page, `${d.name}: history`, '{NOW}{RET}{RET}E{RET}', [ret], width);
+  const prompt = '{NOW}{RET}{RET}E{RET}{RET}';
+  await expectPage(page, `${d.name}: order prompt`, prompt, [ret], width);
+  // A backspace on the empty line after a RETURN still reaches the program.
+  const before = (await stats(page)).keysTaken;
+  await expectPage(page, `${d.name}: backspace on an empty line`, prompt + '{BS}', [touch ? erase : 'Backspace'], width);
+  const oneKey = (await stats(page)).keysTaken - before;
+  check(oneKey === 1, `a backspace on an empty line reached the program as ${oneKey} keys`);
+  const base = prompt + '{BS}';
+  const order = touch ? [text('start an '), compose('ix'), compose('iv'), () => cdp.send('Input.insertText', { text: 'iv' })]
+                      : ['start an ix', 'Backspace', 'v'];
+  const typed = await expectPage(page, `${d.name}: typed order`, base + 'start an ix{BS}v', order, width);
+  check(/ORDERS: {2}start an iv</.test(typed), `the order is not echoed:\n${typed}`);
+  const reply = await expectPage(page, `${d.name}: order reply`, base + 'start an ix{BS}v{RET}', [ret], width);
+  check(/Head Nurse: Starting IV/.test(reply), 'no reply to the order');
+  const still = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  check(still === 'typing', `after the RETURN button the focus is on ${still}: the device keyboard would close`);
+  const escape = await expectPage(page, `${d.name}: escape menu`, base + 'start an ix{BS}v{RET}{ESC}', [esc], width);
+  check(/R {2}= RESUME/.test(escape), 'no escape menu');
+  const resumed = base + 'start an ix{BS}v{RET}{ESC}R';
+  await expectPage(page, `${d.name}: resume`, resumed, [text('R')], width);
+  if (touch) {
+    // Three backspaces on a two-letter line: the third finds the line empty and still arrives,
+    // and so does the next one after a letter.
+    const taken = (await stats(page)).keysTaken;
+    await expectPage(page, `${d.name}: backspaces`, resumed + 'xy{BS}{BS}{BS}', [text('xy'), erase, erase, erase], width);
+    const keysIn = (await stats(page)).keysTaken - taken;
+    check(keysIn === 5, `two letters and three backspaces reached the program as ${keysIn} keys`);
+    await expectPage(page, `${d.name}: typed after backspaces`, resumed + 'xy{BS}{BS}{BS}o{BS}{BS}k',
+                     [text('o'), erase, erase, text('k')], width);
+  }
+
+  if (d.name === 'phone') {
+    step = 'phone: turned sideways';
+    await page.setViewportSize({ width: d.viewport.height, height: d.viewport.width });
+    await page.waitForTimeout(100);
+    const f = await measureFit(page);
+    checkFit(f, step);
+    check(f.keys && f.beside, 'held sideways, the on-screen keys are not beside the screen');
+    await page.setViewportSize(d.viewport);
+    await page.waitForTimeout(100);
+    checkFit(await measureFit(page), 'phone: upright again');
+  }
+  if (touch) {
+    // A key typed outside the device keyboard's field: a hardware keyboard is there and the
+    // buttons go.
+    step = `${d.name}: hardware keyboard`;
+    await page.evaluate(() => document.activeElement.blur());
+    await expectPage(page, step, resumed + 'xy{BS}{BS}{BS}o{BS}{BS}kh', ['h'], width);
+    const f = await measureFit(page);
+    check(!f.keys, 'the on-screen keys stay after a hardware key');
+    checkFit(f, step);
+  }
+  await cdp.detach();
+  await context.close();
+}
+
+// The drawn page at the sizes people use, and the fit rule over every width from 320 to 3840.
+async function measureSizes(browser) {
+  const sizes = [
+    { name: '320 x 568 phone', viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    { name: '390 x 844 phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: '844 x 390 phone sideways', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { name: '768 x 1024 tablet', viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    { name: '1280 x 800 laptop', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+    { name: '1920 x 1080 desktop', viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+    { name: '3840 x 2160 desktop', viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 1, isMobile: false, hasTouch: false },
+  ];
+  for (const d of sizes) {
+    step = `size ${d.name}`;
+    const context = await deviceContext(browser, d);
+    const page = await openPage(context, '?seed=1');
+    const f = await measureFit(page);
+    const r = checkFit(f, d.name);
+    figures.push(`page at ${d.name} (DPR ${d.deviceScaleFactor}): drawn ${f.w.toFixed(1)} x ${f.h.toFixed(1)} CSS px, ` +
+                 `${(100 * r.share).toFixed(0)} % of the free room, ${r.crisp ? `${Math.round(f.w * f.dpr / 640)} device px per pixel` : 'scaled to fill'}`);
+    await context.close();
+  }
+  for (const touch of [false, true]) {
+    const context = await browser.newContext({ viewport: { width: 320, height: 480 }, hasTouch: touch, isMobile: touch,
+                                               deviceScaleFactor: touch ? 2 : 1 });
+    const page = await openPage(context, '?seed=1');
+    for (let width = 320; width <= 3840; width += 160) {
+      for (const ratio of [0.5625, 1, 2]) {
+        const height = Math.max(320, Math.round(width * ratio));
+        step = `sweep ${width} x ${height}${touch ? ' touch' : ''}`;
+        await page.setViewportSize({ width, height });
+        await page.waitForFunction((w) => document.documentElement.clientWidth === w, width);
+        await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+        checkFit(await measureFit(page), step);
+      }
+    }
+    await context.close();
+  }
+}
+
+// The headless key script as key presses: each key waits until the program waits again, so no key
+// sits in the queue when a screen empties it.
+function scriptKeys(script) {
+  const names = { '{RET}': 'Enter', '{ESC}': 'Escape', '{BS}': 'Backspace', '{DEL}': 'Delete', '{{': '{' };
+  const out = [];
+  for (let i = 0; i < script.length;) {
+    if (script.startsWith('{NOW}', i)) { i += 5; continue; }
+    const token = Object.keys(names).find((t) => script.startsWith(t, i));
+    if (token) { out.push(names[token]); i += token.length; } else { out.push(script[i++]); }
+  }
+  return out;
+}
+
+async function playScript(page, script) {
+  for (const key of scriptKeys(script)) {
+    const before = await stats(page);
+    await page.keyboard.press(key);
+    await settle(page, before.waits);
+  }
+}
+
+// The first seed whose run of `keys` stands in the rhythm `code` (read off the debug screen).
+function seedInRhythm(keys, code) {
+  for (let seed = 1; seed <= 300; seed++) {
+    const r = spawnSync(program, ['--headless', '--seed', String(seed), '--data', dataDir, '--keys',
+                                  keys + 'debug{RET}{SHOW}'], { encoding: 'utf8' });
+    const m = [...r.stdout.matchAll(/ry%= *(-?\d+)/g)];
+    if (m.length && Number(m[m.length - 1][1]) === code) return seed;
+  }
+  return null;
+}
+
+// The strips drawn from random draws: a fibrillation minute and an agonal minute look the same
+// in the browser as in the native program.
+async function compareStrips(browser) {
+  const strips = [
+    { name: 'fibrillation minute', rhythm: 1, keys: '{NOW}{RET}{RET}SBA{RET}{RET}' },
+    // A shock of more than 8 J/kg damages a child's heart; with epinephrine the asystole then
+    // gives way to an agonal rhythm. Only a quick road to that strip, not a management.
+    { name: 'agonal minute', rhythm: 4,
+      keys: '{NOW}{RET}{RET}SDC{RET}{RET}start an iv{RET}{RET}defib 360{RET}{RET}defib 100{RET}{RET}' +
+            'epinephrine 0.1 mg iv{RET}' },
+  ];
+  const context = await deviceContext(browser, kDevices[2]);
+  for (const s of strips) {
+    step = s.name;
+    const seed = seedInRhythm(s.keys, s.rhythm);
+    if (!check(seed !== null, `no seed of 1 to 300 reaches the ${s.name}`)) continue;
+    const page = await openPage(context, `?seed=${seed}`);
+    await playScript(page, s.keys);
+    const ref = reference(s.keys, seed);
+    check(/Elapsed time/.test(ref.text), `the ${s.name} is not a minute of a case:\n${ref.text}`);
+    const c = await compare(page, ref.png);
+    check(c.width === 640 && c.lit > 0, `canvas ${c.width} x ${c.height} with ${c.lit} lit pixels`);
+    check(c.mismatches === 0, `${c.mismatches} pixels of the ${s.name} (seed ${seed}) differ from the headless picture`);
+    figures.push(`${s.name}: seed ${seed}, ${c.lit} lit pixels, ${c.mismatches} differ`);
+    await page.close();
+  }
+  await context.close();
+}
+
+// A record and a debrief handed to the page as the program hands them over. The debrief holds
+// typed markup as text and a script of its own, which must not run.
+const kRecord = JSON.stringify({
+  schema: 1, case_file: 'EASY.A', started: '2026-12-22 07:04:31', front_end: 'browser',
+  minutes: [{ minute: 0, rhythm: 1, rhythm_name: 'ventricular fibrillation' }],
+  orders: [{ minute: 0, text: '<script>alert(1)</script>' }],
+  ended: 'transfer', outcome: 'Survived to the coronary care unit.',
+});
+const kDebrief = '<!doctype html><html><head><meta charset="utf-8"><style>body{font:14px sans-serif}' +
+  '.tall{height:900px}</style></head><body><h1>Debrief: EASY.A</h1>' +
+  '<p id="typed">Typed: &lt;script&gt;alert(1)&lt;/script&gt;</p>' +
+  '<svg width="200" height="50"><rect width="200" height="50" fill="#ccc"/></svg>' +
+  '<script>window.parent.debriefScriptRan = true; document.body.dataset.ran = "yes";</script>' +
+  '<div class="tall">timeline</div><p id="last">end of the debrief</p></body></html>';
+
+const canvasHash = (page) => page.evaluate(() => {
+  const el = document.getElementById('screen');
+  const d = el.getContext('2d').getImageData(0, 0, el.width, el.height).data;
+  let h = 2166136261;
+  for (let i = 0; i < d.length; i++) h = Math.imul(h ^ d[i], 16777619) >>> 0;
+  return `${el.width}x${el.height}:${h}`;
+});
+
+const keptRecords = (page) => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('vantrel.record.')).length);
+
+// The debrief under the canvas, its save links, the list of kept cases and its clearing; the
+// canvas and the keys as they were.
+async function showDebriefs(browser) {
+  const context = await deviceContext(browser, kDevices[2]);
+  const refused = { count: 0 };
+  const page = await openPage(context, '?seed=1', refused);
+  await expectPage(page, 'debrief: title', '{NOW}{RET}', ['Enter'], 320);
+  step = 'debrief: shown';
+  const before = await canvasHash(page);
+  const hidden = await page.evaluate(() => [document.getElementById('debrief').hidden, document.getElementById('past').hidden]);
+  check(hidden[0] && hidden[1], 'a debrief or a list of cases shows before any case');
+  await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [kRecord, kDebrief]);
+  await page.waitForFunction(() => {
+    const f = document.getElementById('debrief-page');
+    return f.contentDocument && f.contentDocument.getElementById('last');
+  });
+  await page.waitForTimeout(100);
+  const view = await page.evaluate(() => {
+    const canvas = document.getElementById('screen').getBoundingClientRect();
+    const frame = document.getElementById('debrief-page');
+    const doc = frame.contentDocument;
+    const rows = [...document.querySelectorAll('#past-list tr')].map((r) => [...r.cells].map((c) => c.textContent));
+    return {
+      canvasBottom: canvas.bottom, frameTop: frame.getBoundingClientRect().top,
+      frameHeight: frame.getBoundingClientRect().height, contentHeight: doc.documentElement.getBoundingClientRect().height,
+      typed: doc.getElementById('typed').textContent, ran: window.debriefScriptRan === true || doc.body.dataset.ran === 'yes',
+      scripts: doc.querySelectorAll('script').length, sandbox: frame.getAttribute('sandbox'),
+      record: { href: document.getElementById('save-record').href, name: document.getElementById('save-record').download },
+      debrief: { href: document.getElementById('save-debrief').href, name: document.getElementById('save-debrief').download },
+      rows, pastShown: !document.getElementById('past').hidden,
+    };
+  });
+  check(view.frameTop >= view.canvasBottom, `the debrief (top ${view.frameTop}) is not below the canvas (bottom ${view.canvasBottom})`);
+  check(Math.abs(view.frameHeight - view.contentHeight) <= 2 && view.frameHeight > 900,
+        `the debrief's frame is ${view.frameHeight} px tall for ${view.contentHeight} px of debrief`);
+  check(view.typed === 'Typed: <script>alert(1)</script>', `typed markup shows as "${view.typed}"`);
+  check(!view.ran && !/allow-scripts/.test(view.sandbox) && refused.count === 1,
+        `the debrief's own script ran (sandbox "${view.sandbox}", ${refused.count} refusals)`);
+  check(view.record.name === 'vantrel-EASY.A-2026-12-22-07-04-31.json', `the record saves as ${view.record.name}`);
+  check(view.debrief.name === 'vantrel-EASY.A-2026-12-22-07-04-31.html', `the debrief saves as ${view.debrief.name}`);
+  const saved = await page.evaluate(async (links) => Promise.all(links.map(async (l) => (await fetch(l)).text())),
+                                    [view.record.href, view.debrief.href]);
+  check(saved[0] === kRecord && saved[1] === kDebrief, 'the saved files are not the texts handed over');
+  check(view.pastShown && JSON.stringify(view.rows) ===
+        JSON.stringify([['2026-12-22 07:04', 'EASY.A', 'Survived to the coronary care unit.', 'save']]),
+        `the list of kept cases: ${JSON.stringify(view.rows)}`);
+  check(await canvasHash(page) === before, 'the debrief changed the canvas');
+  // The keys still go to the program.
+  await expectPage(page, 'debrief: keys reach the program', '{NOW}{RET}{RET}', ['Enter'], 640);
+
+  // Records from the storage may be anything: malformed or mistyped ones show "?" and keep
+  // their place; the newest is on top; a reload shows the list again.
+  step = 'debrief: records read back';
+  await page.evaluate(() => {
+    localStorage.setItem('vantrel.record.000000000000001.000000', '{"case": {"file": "EASY.B"');
+    localStorage.setItem('vantrel.record.000000000000002.000000', '{"case": {"file": 7, "started": []}, "end": null}');
+    localStorage.setItem('vantrel.record.000000000000003.000000', '[1, 2]');
+    // The record's own layout: the case's fields at the top; a case left has no outcome.
+    localStorage.setItem('vantrel.record.000000000000004.000000', JSON.stringify(
+      { schema: 1, case_file: 'PEDI.C', started: '2026-12-21 18:02:09', ended: 'left', outcome: '' }));
+    localStorage.setItem('vantrel.record.000000000000005.000000', JSON.stringify(
+      { schema: 1, case_file: 'EASY.B', started: '2026-12-21 19:30:00', ended: 'transfer',
+        outcome: 'Transferred to the coronary care unit.', case: 'not an object' }));
+    localStorage.setItem('someone.else', 'kept');
+  });
+  const second = JSON.stringify({ case: { file: 'DIFF.M', started: 'yesterday' }, end: { outcome_text: 'Died.' } });
+  await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [second, '<p>second</p>']);
+  await page.waitForFunction(() => {
+    const f = document.getElementById('debrief-page');
+    return f.contentDocument && f.contentDocument.body && /second/.test(f.contentDocument.body.textContent);
+  });
+  await page.waitForTimeout(100);
+  const short = await page.evaluate(() => document.getElementById('debrief-page').getBoundingClientRect().height);
+  check(short > 0 && short < 100, `a short debrief is shown in a frame ${short} px tall`);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const rows = await page.evaluate(() => [...document.querySelectorAll('#past-list tr')].map((r) => [...r.cells].slice(0, 3).map((c) => c.textContent)));
+  check(JSON.stringify(rows) === JSON.stringify([
+    ['yesterday', 'DIFF.M', 'Died.'], ['2026-12-22 07:04', 'EASY.A', 'Survived to the coronary care unit.'],
+    ['2026-12-21 19:30', 'EASY.B', 'Transferred to the coronary care unit.'], ['2026-12-21 18:02', 'PEDI.C', 'left'],
+    ['?', '?', '?'], ['?', '7', '?'], ['?', '?', '?']]), `the list read back: ${JSON.stringify(rows)}`);
+  check(await page.evaluate(() => document.getElementById('debrief').hidden), 'after a reload a debrief shows before any case');
+  // Each kept record saves as the file it was, from the list and from the debrief's own link.
+  for (const link of ['#past-list tr:first-child a', '#save-record']) {
+    if (link === '#save-record') await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [kRecord, kDebrief]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
+    const file = fs.readFileSync(await download.path(), 'utf8');
+    const expected = link === '#save-record' ? ['vantrel-EASY.A-2026-12-22-07-04-31.json', kRecord]
+                                             : ['vantrel-DIFF.M-yesterday.json', second];
+    check(download.suggestedFilename() === expected[0] && file === expected[1],
+          `${link} saved ${download.suggestedFilename()}: ${file.slice(0, 80)}`);
+  }
+  // After a click on a link, RETURN goes to the program again, not to the link.
+  await page.waitForFunction(() => document.activeElement === document.body);
+  await expectPage(page, 'debrief: RETURN after a saved file', '{NOW}{RET}', ['Enter'], 320);
+
+  // The newest 100 are kept.
+  step = 'debrief: bounded';
+  await page.evaluate((a) => { for (let i = 0; i < 110; i++) window.vantrelShowDebrief(a[0], a[1]); }, [kRecord, kDebrief]);
+  const kept = await keptRecords(page);
+  check(kept === 100, `${kept} records kept after 118`);
+  const oldest = await page.evaluate(() => localStorage.getItem('vantrel.record.000000000000001.000000'));
+  check(oldest === null, 'the oldest record was not the one to go');
+
+  // A full storage: the oldest of ours make room, nobody else's entry goes; a record too large
+  // for the storage is not kept, costs no other record, and the page says so.
+  step = 'debrief: full storage';
+  await page.evaluate(() => {
+    let size = 1 << 24;
+    let filler = '';
+    for (; size >= 1024; size >>= 1) {
+      try {
+        localStorage.setItem('someone.filler', filler + 'x'.repeat(size));
+        filler += 'x'.repeat(size);
+      } catch (err) { /* too much: try half */ }
+    }
+  });
+  const big = JSON.stringify({ case: { file: 'EASY.C', started: 'now' }, pad: 'y'.repeat(20000) });
+  await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [big, kDebrief]);
+  const full = await page.evaluate(() => ({
+    others: localStorage.getItem('someone.else'), filler: (localStorage.getItem('someone.filler') || '').length,
+    stats: window.vantrelDebriefStats, top: document.querySelector('#past-list tr td:nth-child(2)').textContent }));
+  check(full.others === 'kept' && full.filler > 0, 'an entry that is not a record was removed');
+  check(full.top === 'EASY.C', `a record that fits after the oldest go was not kept (list starts with ${full.top})`);
+  const countBefore = await keptRecords(page);
+  const huge = JSON.stringify({ case: { file: 'EASY.D' }, pad: 'z'.repeat(3000000) });
+  await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [huge, kDebrief]);
+  const after = await page.evaluate(() => document.getElementById('past-note').textContent);
+  check(await keptRecords(page) === countBefore, 'a record too large for the storage cost other records');
+  check(/could not keep/.test(after), `no word of the record that could not be kept: "${after}"`);
+
+  // A storage that refuses for another reason than room (a private window, say) costs no record.
+  step = 'debrief: storage refused';
+  const refusedBefore = await keptRecords(page);
+  const refusal = await page.evaluate((a) => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException('refused', 'SecurityError'); };
+    try { window.vantrelShowDebrief(a[0], a[1]); } finally { Storage.prototype.setItem = setItem; }
+    return document.getElementById('past-note').textContent;
+  }, [kRecord, kDebrief]);
+  check(await keptRecords(page) === refusedBefore && /could not keep/.test(refusal),
+        `a refused storage: ${refusedBefore} records before, ${await keptRecords(page)} after, note "${refusal}"`);
+
+  // Clear removes every record, and only records.
+  step = 'debrief: clear';
+  await page.click('#past-clear');
+  const cleared = await page.evaluate(() => ({ past: document.getElementById('past').hidden, others: localStorage.getItem('someone.else') }));
+  check(await keptRecords(page) === 0, 'clear left records behind');
+  check(cleared.past && cleared.others === 'kept', `after clear: ${JSON.stringify(cleared)}`);
+  await context.close();
+}
+
+// A case played to its end: with the case recorder built in, its debrief shows under the canvas;
+// either way the canvas shows what the headless program draws.
+async function debriefAfterCase(browser) {
+  step = 'debrief after a case';
+  const keys = '{NOW}{RET}{RET}E{RET}{RET}quit{RET}{RET}{RET}';
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  await playScript(page, keys);
+  const ref = reference(keys);
+  check(/Try same patient over again/.test(ref.text), `the keys do not end the case:\n${ref.text}`);
+  const c = await compare(page, ref.png);
+  check(c.mismatches === 0, `${c.mismatches} pixels of the replay question differ from the headless picture`);
+  if (!recorderBuilt) {
+    const shown = await page.evaluate(() => window.vantrelDebriefStats.debriefs);
+    check(shown === 0, `${shown} debriefs shown by a build without the case recorder`);
+    figures.push('debrief after a case: this build has no case recorder, so none is shown');
+  } else {
+    await page.waitForFunction(() => window.vantrelDebriefStats.debriefs > 0, null, { timeout: 5000 })
+      .catch(() => fail('no debrief after the case'));
+    const view = await page.evaluate(() => {
+      const frame = document.getElementById('debrief-page');
+      const doc = frame.contentDocument;
+      return {
+        below: frame.getBoundingClientRect().top >= document.getElementById('screen').getBoundingClientRect().bottom,
+        chart: !!(doc && doc.querySelector('svg')), links: document.getElementById('save-record').download,
+        rows: document.querySelectorAll('#past-list tr').length,
+        frame: frame.getBoundingClientRect().height,
+        content: doc ? doc.documentElement.getBoundingClientRect().height : 0,
+      };
+    });
+    check(view.below && view.chart && /\.json$/.test(view.links) && view.rows === 1 &&
+          Math.abs(view.frame - view.content) <= 2, `the debrief after the case: ${JSON.stringify(view)}`);
+    figures.push(`debrief after a case: shown under the canvas, ${view.frame.toFixed(0)} px tall, saves as ${view.links}`);
+    const again = await compare(page, ref.png);
+    check(again.mismatches === 0, 'the debrief changed the canvas');
+  }
+  await context.close();
 }
 
 try {

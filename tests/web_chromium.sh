@@ -2,7 +2,9 @@
 # Builds the browser version, serves it on 127.0.0.1 and plays it in headless Chromium (through
 # playwright-core, driving the Chromium found on PATH): the opening graphic and its beeps, the
 # title, the menus, a case, an order typed and echoed, the escape menu and the end of the run,
-# each page compared pixel for pixel with the picture a headless run of the same keys draws.
+# each page compared pixel for pixel with the picture a headless run of the same keys draws; the
+# same on a phone, a tablet and a laptop, with the page's fit, the device keyboard and the
+# on-screen keys; a fibrillation and an agonal minute; the debrief under the canvas.
 # Prints the sizes of the page's files, its load time and the key-to-echo latency.
 # Usage: bash tests/web_chromium.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) when the
 # WebAssembly toolchain, node, npm, python3 or chromium is missing, or playwright-core cannot be
@@ -70,8 +72,11 @@ done
     exit 1
 }
 
+# With the case recorder in the sources, a case played to its end must leave its debrief.
+recorder=0
+[ -d "$source_dir/src/record" ] && recorder=1
 started=$SECONDS
-timeout 300 node "$source_dir/tests/web_chromium.mjs" "http://127.0.0.1:$port/" "$program" \
+VANTREL_WEB_RECORDER=$recorder timeout 300 node "$source_dir/tests/web_chromium.mjs" "http://127.0.0.1:$port/" "$program" \
     "$source_dir/data" "$work" "$modules" "$chromium_path"
 status=$?
 echo "figure: browser test $((SECONDS - started)) s"

@@ -20,16 +20,24 @@ bool has_string(const char* name) {
     return s != nullptr && reinterpret_cast<std::intptr_t>(s) != -1 && *s != '\0';
 }
 
+// TERM as it may be shown on the terminal: control bytes in it would be obeyed, not shown.
+std::string printable(std::string s) {
+    for (char& c : s)
+        if (c < ' ' || c > '~') c = '?';
+    return s;
+}
+
 } // namespace
 
 std::string terminal_capability_problem() {
     const char* term = std::getenv("TERM");
     const std::string type = term ? term : "";
+    const std::string shown = printable(type);
     if (type.empty()) return "TERM is not set, so the terminal's kind is unknown; try --headless";
     int error = 0;
     if (setupterm(type.c_str(), STDOUT_FILENO, &error) != OK) {
         if (error == -1) return "no terminal descriptions (terminfo) found; try --headless";
-        return "the terminal type \"" + type + "\" (TERM) is unknown here; try --headless";
+        return "the terminal type \"" + shown + "\" (TERM) is unknown here; try --headless";
     }
     // The page is drawn by moving the cursor about; a printing or dumb terminal cannot do that
     // and would show nothing but scrolling fragments.
@@ -37,7 +45,7 @@ std::string terminal_capability_problem() {
     const bool addressing = has_string("cup");
     del_curterm(cur_term);
     if (hardcopy || !addressing)
-        return "the terminal \"" + type +
+        return "the terminal \"" + shown +
                "\" cannot place the cursor, which the full-screen page needs; use a full "
                "terminal or try --headless";
     return "";

@@ -1,22 +1,27 @@
 // The terminal front end over ncursesw. The page is drawn centred in the terminal, one terminal
 // cell per text cell, or two by two where there is room for twice the page; it is drawn again
 // only when its serial changed, at most about sixty times a second while the program polls, and
-// always before it waits for a key or plays a tune, once no typed key is left to take. Every
-// change of the terminal's size ends in a repaint of the whole screen, even one that comes back
-// to the size it started from: the terminal may have wiped cells that curses believes are there.
+// always before it waits for a key or plays a tune, once no typed key is left to take. Keys are
+// read from the terminal in blocks and decoded here (curses only draws), so a paste costs
+// neither a repaint nor a system call per key. Every change of the terminal's size ends in a
+// repaint of the whole screen, even one that comes back to the size it started from: the
+// terminal may have wiped cells that curses believes are there.
 #include "platform/terminal_frontend.h"
 
 #include "platform/held_keys.h"
 #include "platform/jumps.h"
+#include "platform/key_decoder.h"
 #include "platform/page_cells.h"
 #include "platform/page_fit.h"
 #include "platform/terminal_caps.h"
 #include "platform/terminal_draw.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +29,8 @@
 #include <cwchar>
 #include <exception>
 #include <langinfo.h>
+#include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <thread>
@@ -53,11 +60,14 @@ std::terminate_handler previous_terminate = nullptr;
 constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kWaitSliceMs = 50;
-// getch returning at once this many times in a row means the terminal is gone.
+// The terminal reported as gone this many times in a row (hung up, read errors) is gone.
 constexpr int kDeadTerminalErrors = 200;
-// Bytes read in one go before the program gets on with the keys: a paste that never ends still
-// leaves it answering.
-constexpr int kReadsPerTake = 1 << 16;
+// Input is read in blocks, and at most this many of them before the program gets on with the
+// keys: a paste that never ends still leaves it answering.
+constexpr std::size_t kReadBlock = 1 << 16;
+constexpr int kBlocksPerTake = 16;
+// An ESC that nothing follows within this time is the ESC key, not the start of a sequence.
+constexpr int kEscapeDelayMs = 25;
 
 extern "C" void note_signal(int signal) {
     pending_signal = signal;
@@ -96,16 +106,17 @@ void throw_if_signalled() {
     if (const int s = pending_signal) throw RunExit{128 + s};
 }
 
-// Keys as the system knows them: printable ASCII, RETURN 13, ESC 27, backspace 8, delete 127,
-// other control codes as they are. -1 for anything else: function and cursor keys, and the
-// bytes of non-ASCII characters, which no prompt of the system accepts.
-int translate_key(int ch) {
-    if (ch == KEY_ENTER || ch == '\n' || ch == '\r') return kReturn;
-    // The system treats backspace and delete alike; a terminal's own 127 stays delete.
-    if (ch == KEY_BACKSPACE) return kBackspace;
-    if (ch == KEY_DC) return kDelete;
-    if (ch >= 0 && ch < 128) return ch;
-    return -1;
+// A string capability of the terminal, empty when it has none.
+std::string capability(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || reinterpret_cast<std::intptr_t>(s) == -1) return "";
+    return s;
+}
+
+// The keys' own sequences of this terminal: the delete key, the keypad's enter, and backspace
+// (which the system treats like delete anyway).
+KeySequences terminal_key_sequences() {
+    return {capability("kdch1"), capability("kent"), capability("kbs")};
 }
 
 bool locale_is_utf8() {
@@ -122,7 +133,8 @@ bool locale_has_fullwidth() {
 
 class TerminalFrontEnd : public FrontEnd {
   public:
-    TerminalFrontEnd(Speaker* speaker, TerminalLook look) : speaker_(speaker), look_(look) {}
+    TerminalFrontEnd(Speaker* speaker, TerminalLook look)
+        : speaker_(speaker), look_(look), block_(kReadBlock) {}
     ~TerminalFrontEnd() override { restore(); }
     TerminalFrontEnd(const TerminalFrontEnd&) = delete;
     TerminalFrontEnd& operator=(const TerminalFrontEnd&) = delete;
@@ -143,10 +155,12 @@ class TerminalFrontEnd : public FrontEnd {
     void draw_page(const Page& page);
     // A size change since the last look: the new size, and the whole screen drawn anew.
     void follow_resize();
-    // Everything typed so far into the held keys, without waiting.
+    enum class Input { none, some, gone };
+    // Waits up to `ms` for input and reads a block of it into the held keys.
+    Input read_input(int ms);
+    // Everything typed so far into the held keys, without waiting (but for the rest of a
+    // sequence that has begun).
     void take_typed_keys();
-    // A code from ncurses into the held keys, unless it is none the system knows.
-    void hold_key(int ch);
     // Between the slices of any wait: signals, size changes and typed keys.
     void keep_up();
     void wait_until(Clock::time_point end);
@@ -161,7 +175,13 @@ class TerminalFrontEnd : public FrontEnd {
     bool pending_ = true;
     bool too_small_ = false;
     Clock::time_point drawn_at_{};
-    int instant_errors_ = 0;
+    int gone_reads_ = 0;
+    std::vector<char> block_;
+    std::optional<KeyDecoder> decoder_; // once the terminal's key sequences are known
+    KeyDecoder::Emit hold_ = [this](int key) {
+        // Keys typed while the page cannot be seen would answer a question the user never saw.
+        if (!too_small_) held_.hold(key);
+    };
     HeldKeys held_;
     struct sigaction old_actions_[std::size(kHandledSignals)] = {};
     struct sigaction old_resize_action_ {};
@@ -196,11 +216,10 @@ bool TerminalFrontEnd::start() {
     cbreak(); // Ctrl-C still interrupts, and is then handled like SIGINT
     noecho();
     nonl(); // RETURN arrives as 13
-    keypad(stdscr, TRUE);
-    intrflush(stdscr, FALSE);
     leaveok(stdscr, TRUE);
-    set_escdelay(25); // ESC alone is a key of its own here, not the start of a sequence
-    curs_set(0);      // the system draws its own "<" marker
+    curs_set(0); // the system draws its own "<" marker
+    // Keys are read by the front end itself, in blocks, rather than a byte per call of curses.
+    decoder_.emplace(terminal_key_sequences());
     return true;
 }
 
@@ -222,7 +241,10 @@ void TerminalFrontEnd::present(const Page& page) {
     if (&page != page_ || page.serial != drawn_serial_) pending_ = true;
     page_ = &page;
     follow_resize();
-    draw_if_pending(false);
+    // While typed keys wait to be answered nothing is drawn: the page is drawn once they all
+    // are, so a paste costs no repaint, and nothing is written to the terminal while a flood of
+    // keys comes in from it.
+    if (held_.empty()) draw_if_pending(false);
 }
 
 void TerminalFrontEnd::draw_if_pending(bool at_once) {
@@ -254,26 +276,27 @@ void TerminalFrontEnd::follow_resize() {
     draw_if_pending(true);
 }
 
-void TerminalFrontEnd::hold_key(int ch) {
-    if (ch == KEY_RESIZE) { // curses' own notice, should it ever send one
-        clearok(curscr, TRUE);
-        pending_ = true;
-        draw_if_pending(true);
-        return;
+TerminalFrontEnd::Input TerminalFrontEnd::read_input(int ms) {
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    const int n = poll(&ready, 1, ms);
+    if (n <= 0) return Input::none; // nothing yet, or a signal: the caller looks at it
+    if ((ready.revents & POLLIN) == 0) return Input::gone; // hung up, or no longer a terminal
+    const ssize_t got = read(STDIN_FILENO, block_.data(), block_.size());
+    if (got > 0) {
+        decoder_->feed(std::string_view(block_.data(), static_cast<std::size_t>(got)), hold_);
+        return Input::some;
     }
-    // Keys typed while the page cannot be seen would answer a question the user never saw.
-    if (too_small_) return;
-    const int key = translate_key(ch);
-    if (key >= 0) held_.hold(key);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Input::none;
+    return Input::gone;
 }
 
 void TerminalFrontEnd::take_typed_keys() {
-    nodelay(stdscr, TRUE);
-    for (int i = 0; i < kReadsPerTake; ++i) {
-        const int ch = getch();
-        if (ch == ERR) break;
-        hold_key(ch);
-    }
+    for (int i = 0; i < kBlocksPerTake; ++i)
+        if (read_input(0) != Input::some) break;
+    // An ESC at the end of what came: the rest of a key's sequence follows at once, if at all.
+    for (int i = 0; i < 4 && decoder_->partial(); ++i)
+        if (read_input(kEscapeDelayMs) != Input::some) break;
+    decoder_->flush(hold_);
 }
 
 void TerminalFrontEnd::keep_up() {
@@ -295,20 +318,12 @@ int TerminalFrontEnd::wait_key() {
         // repaint per key.
         if (!held_.empty()) return held_.take();
         draw_if_pending(true);
-        timeout(kWaitSliceMs);
-        const auto asked = Clock::now();
-        const int ch = getch();
-        if (ch == ERR) {
-            // A read that fails at once, again and again, is a terminal that went away; one cut
-            // short by a size change or a signal is not.
-            const bool instant = Clock::now() - asked < std::chrono::milliseconds(kWaitSliceMs / 2);
-            const bool interrupted = resize_pending != 0 || pending_signal != 0;
-            instant_errors_ = instant && !interrupted ? instant_errors_ + 1 : 0;
-            if (instant_errors_ >= kDeadTerminalErrors) throw RunExit{128 + SIGHUP};
-            continue;
+        // A terminal that keeps reporting itself gone is gone: the run ends as on a hang-up.
+        if (read_input(kWaitSliceMs) != Input::gone) {
+            gone_reads_ = 0;
+        } else if (++gone_reads_ >= kDeadTerminalErrors && pending_signal == 0) {
+            throw RunExit{128 + SIGHUP};
         }
-        instant_errors_ = 0;
-        hold_key(ch);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,17 @@ EM_JS(double, web_seconds_since_midnight, (), {
 EM_JS(void, web_finished, (int status), { Module['vantrel'].finished(status); });
 EM_JS(double, web_asked_seed, (), { return Module['vantrel'].askedSeed(); });
 EM_JS(int, web_asked_green, (), { return Module['vantrel'].askedGreen() ? 1 : 0; });
+// Decoded by length, so a NUL in either text cannot cut it short. A fault in the page's debrief
+// code is the page's own: it never reaches the program.
+EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html, int html_size), {
+    const text = (at, size) => new TextDecoder().decode(HEAPU8.subarray(at, at + size));
+    if (typeof window.vantrelShowDebrief !== 'function') return;
+    try {
+        window.vantrelShowDebrief(text(json, json_size), text(html, html_size));
+    } catch (err) {
+        console.warn('The debrief could not be shown: ' + err);
+    }
+});
 // clang-format on
 
 namespace vantrel {
@@ -119,3 +131,12 @@ std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options) {
 }
 
 } // namespace vantrel
+
+void web_show_debrief(const std::string& json, const std::string& html) {
+    // A text past INT_MAX bytes cannot exist in the page's 32-bit memory; the clamp keeps the
+    // conversion defined all the same.
+    const auto size = [](const std::string& s) {
+        return static_cast<int>(std::min<std::size_t>(s.size(), INT_MAX));
+    };
+    web_hand_debrief(json.data(), size(json), html.data(), size(html));
+}

@@ -6,6 +6,7 @@
 #include "platform/frontend.h"
 
 #include <memory>
+#include <string>
 
 namespace vantrel {
 
@@ -24,4 +25,14 @@ WebOptions web_page_options();
 
 std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options);
 
+} // namespace vantrel
+
+// Hands a finished case's record (JSON) and its debrief (a whole HTML document) to the page,
+// which shows the debrief under the canvas, offers both as files and keeps the record in the
+// browser's storage. One call of the page's window.vantrelShowDebrief; it never suspends and
+// never calls back. Declared in the global namespace and in vantrel's, so that either spelling
+// of the call finds it.
+void web_show_debrief(const std::string& json, const std::string& html);
+namespace vantrel {
+using ::web_show_debrief;
 } // namespace vantrel

@@ -1,5 +1,6 @@
-// The page side of the browser front end (web_frontend.cpp): the canvas, the keyboard queue and
-// the square-wave speaker. The program calls in here; nothing here calls into the program, since
+// The page side of the browser front end (web_frontend.cpp): the canvas and its fit to the
+// window, the key queue (from a keyboard, a device keyboard or the on-screen keys) and the
+// square-wave speaker. The program calls in here; nothing here calls into the program, since
 // the program may be suspended in a wait or a tune whenever a browser event arrives.
 // The toolchain's JavaScript optimiser reads only plain modern JavaScript: no destructuring.
 (function () {
@@ -30,23 +31,58 @@
     exitStatus: null, tunes: [], asyncifyMax: 0,
   };
 
-  function say(text) { if (status) status.textContent = text; }
-
-  // Whole device pixels per page pixel where they fit, so that the page stays crisp at any zoom;
-  // smaller windows get the page shrunk with its proportions kept.
-  function fit() {
-    const dpr = window.devicePixelRatio || 1;
-    const help = document.getElementById('help');
-    const spare = (help ? help.offsetHeight : 0) + (status ? status.offsetHeight : 0) + 24;
-    const w = Math.max(1, document.documentElement.clientWidth - 16);
-    const h = Math.max(1, window.innerHeight - spare);
-    const steps = Math.floor(Math.min(w * dpr / kBoxWidth, h * dpr / kBoxHeight));
-    const scale = steps >= 1 ? steps / dpr : Math.min(w / kBoxWidth, h / kBoxHeight);
-    canvas.style.width = (kBoxWidth * scale) + 'px';
-    canvas.style.height = (kBoxHeight * scale) + 'px';
+  // The status line under the canvas takes room, so every change of it re-fits the page.
+  function say(text) {
+    if (!status || status.textContent === text) return;
+    status.textContent = text;
+    fit();
   }
 
-  // A change of device pixels alone (the window moved to another screen) is no resize.
+  // Whole device pixels per page pixel keep every pixel the same size, so the text stays crisp.
+  // They are used when they cover at least this share of the width or height that a fractional
+  // scale would fill (about four fifths of its area); otherwise the page fills the room.
+  const kCrispShare = 0.9;
+
+  function pageScale(roomWidth, roomHeight, dpr) {
+    const fill = Math.min(roomWidth / kBoxWidth, roomHeight / kBoxHeight);
+    const steps = Math.floor(fill * dpr + 1e-9);
+    const crisp = steps / dpr;
+    return steps >= 1 && crisp >= kCrispShare * fill ? crisp : fill;
+  }
+
+  function outerHeight(el) {
+    if (!el || !el.offsetHeight) return 0;
+    const style = getComputedStyle(el);
+    return el.offsetHeight + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+  }
+
+  // The room is the window less the page's padding, the lines under the canvas and, on touch
+  // screens, the ESC and RETURN buttons (under the canvas, or beside it on a phone held
+  // sideways). The debrief further down is scrolled to and takes no room.
+  function fit() {
+    const dpr = window.devicePixelRatio || 1;
+    const deck = document.getElementById('deck');
+    const buttons = document.getElementById('touchkeys');
+    const beside = deck && getComputedStyle(deck).flexDirection === 'row';
+    const gap = deck ? parseFloat(getComputedStyle(deck).rowGap) || 0 : 0;
+    const keysWidth = buttons && buttons.offsetWidth ? buttons.offsetWidth + gap : 0;
+    const keysHeight = buttons && buttons.offsetHeight ? buttons.offsetHeight + gap : 0;
+    let spare = 16 + (beside ? 0 : keysHeight);
+    for (const id of ['help', 'touchhelp', 'status']) spare += outerHeight(document.getElementById(id));
+    const w = Math.max(1, document.documentElement.clientWidth - 16 - (beside ? keysWidth : 0));
+    // The window's height, with or without the device keyboard: a page shrunk to the room above
+    // the keyboard of a phone held sideways could not be read. The browser scrolls the typing
+    // field, at the foot of the screen near the order line, into view instead.
+    const h = Math.max(1, window.innerHeight - spare);
+    const scale = pageScale(w, h, dpr);
+    // Sizes on whole device pixels, so that the edges of the canvas are not smeared.
+    const px = (n) => Math.max(1, Math.floor(n * scale * dpr + 1e-6)) / dpr;
+    canvas.style.width = px(kBoxWidth) + 'px';
+    canvas.style.height = px(kBoxHeight) + 'px';
+  }
+
+  // A change of device pixels alone (the window moved to another screen, the page zoomed) need
+  // not fire a resize.
   function watchScale() {
     if (!window.matchMedia) return;
     const mq = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
@@ -129,17 +165,136 @@
     }
   }
 
-  function onKeyDown(e) {
-    if (e.isComposing) return;
-    const code = codeOf(e);
-    if (code < 0) return;
-    e.preventDefault();
+  // Every key, from the keyboard, the device keyboard's field or a button, joins the one queue.
+  function pressKey(code) {
     ensureAudio();
     if (ended) return;
     stats.lastKeyAt = performance.now();
     if (stats.firstKeyAt < 0) stats.firstKeyAt = stats.lastKeyAt;
     if (keys.length < kMaxHeldKeys) keys.push(code);
     wake();
+  }
+
+  // RETURN or a blank pressed while a link under the screen has the keyboard's focus follows
+  // that link; every other key still goes to the program.
+  function forLink(target, code) {
+    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past'));
+  }
+
+  function onKeyDown(e) {
+    if (e.isComposing) return;
+    const code = codeOf(e);
+    if (code < 0 || forLink(e.target, code)) return;
+    e.preventDefault();
+    // A device keyboard types only into the focused field and has no ESC: a key from anywhere
+    // else, or an ESC, comes from a keyboard that needs no buttons.
+    if (e.target !== typing || code === 27) sawKeyboard();
+    pressKey(code);
+    if (code === 13 && e.target === typing) restartTyping();
+  }
+
+  // ---- touch screens: the device keyboard and the ESC and RETURN buttons ----
+
+  // The device keyboard types into an invisible field. Its text is compared with what it held
+  // before: characters removed become backspaces, characters added become keys, so that
+  // corrections, suggestions and composed words arrive as the keys that make them. The field
+  // starts with one blank, so that a backspace on an empty line still reaches the program.
+  const typing = document.getElementById('typing');
+  const buttons = document.getElementById('touchkeys');
+  const kTypingStart = ' ';
+  const kTypingLongest = 256;
+  let typed = kTypingStart;
+  let touchScreen = !!(window.matchMedia && window.matchMedia('(pointer: coarse), (hover: none)').matches);
+  let keyboardSeen = false;
+
+  function showButtons() {
+    const on = touchScreen && !keyboardSeen;
+    if (document.documentElement.classList.contains('touch') === on) return;
+    document.documentElement.classList.toggle('touch', on);
+    fit();
+  }
+
+  function sawTouch() {
+    if (touchScreen) return;
+    touchScreen = true;
+    showButtons();
+  }
+
+  function sawKeyboard() {
+    if (keyboardSeen) return;
+    keyboardSeen = true;
+    showButtons();
+  }
+
+  function restartTyping() {
+    if (!typing) return;
+    typing.value = kTypingStart;
+    typed = kTypingStart;
+  }
+
+  function typingCode(ch) {
+    const c = ch.charCodeAt(0);
+    if (ch === '\n' || ch === '\r') return 13;
+    return c >= 32 && c <= 126 ? c : -1;
+  }
+
+  function onTyping(e) {
+    const now = typing.value;
+    let same = 0;
+    while (same < typed.length && same < now.length && typed[same] === now[same]) same++;
+    for (let i = same; i < typed.length; i++) pressKey(8);
+    for (const ch of now.slice(same)) {
+      const code = typingCode(ch);
+      if (code >= 0) pressKey(code);
+    }
+    typed = now;
+    const composing = e.isComposing || (e.inputType || '').indexOf('Composition') >= 0;
+    if (!composing) tidyTyping();
+  }
+
+  // Outside a composition the field gets its starting blank back and never grows long.
+  function tidyTyping() {
+    if (typing.value.indexOf(kTypingStart) !== 0 || typing.value.length > kTypingLongest) restartTyping();
+  }
+
+  // Focused afresh on every tap: a field that kept the focus after its keyboard was put away
+  // would not bring it back.
+  function openKeyboard() {
+    ensureAudio(); // a tap is the user's action that lets the sound start; the touch alone is not
+    if (!typing || ended) return;
+    restartTyping();
+    if (document.activeElement === typing) typing.blur();
+    typing.focus({ preventScroll: true });
+  }
+
+  function onButton(e) {
+    const code = Number(e.currentTarget.getAttribute('data-key'));
+    pressKey(code);
+    if (code === 13) restartTyping();
+  }
+
+  function watchTouch() {
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.pointerType === 'touch' || e.pointerType === 'pen') sawTouch();
+      ensureAudio();
+    });
+    // A tap (or click) on the screen opens the device keyboard.
+    canvas.addEventListener('click', openKeyboard);
+    if (typing) {
+      typing.addEventListener('input', onTyping);
+      typing.addEventListener('compositionend', tidyTyping);
+    }
+    for (const b of buttons ? buttons.querySelectorAll('button') : []) {
+      // The buttons never take the focus, so the device keyboard stays open.
+      b.addEventListener('pointerdown', (e) => { sawTouch(); e.preventDefault(); });
+      b.addEventListener('mousedown', (e) => e.preventDefault());
+      b.addEventListener('click', onButton);
+    }
+    if (window.matchMedia) {
+      const mq = window.matchMedia('(pointer: coarse), (hover: none)');
+      if (mq.addEventListener) mq.addEventListener('change', () => { if (mq.matches) sawTouch(); });
+    }
+    showButtons();
   }
 
   // Sounds the notes when the audio context runs; the tune takes its length either way.
@@ -201,8 +356,9 @@
   Module['onRuntimeInitialized'] = () => say('');
 
   window.addEventListener('keydown', onKeyDown);
-  canvas.addEventListener('pointerdown', ensureAudio);
   window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  watchTouch();
   fit();
   watchScale();
   say('Loading\u2026');

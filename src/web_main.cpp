@@ -8,13 +8,6 @@
 
 #include <string>
 
-namespace {
-// Stand-in for the page's debrief call (web_show_debrief of web_frontend.h) until it lands.
-void web_show_debrief_stub(const std::string& json, const std::string& html) {
-    (void)json, (void)html;
-}
-} // namespace
-
 int main() {
     using namespace vantrel;
     reset_run_state();
@@ -24,11 +17,10 @@ int main() {
     set_run_seed(options.fixed_seed, options.seed);
     const auto fe = make_web_front_end(options);
     set_front_end(fe.get());
-    record::begin_handoff_records(
-        [](const record::CaseRecord&, const std::string& json, const std::string& html) {
-            web_show_debrief_stub(json, html);
-        },
-        "browser");
+    // Every finished record and its debrief go to the page, which shows them under the canvas.
+    record::begin_handoff_records([](const record::CaseRecord&, const std::string& json,
+                                     const std::string& html) { web_show_debrief(json, html); },
+                                  "browser");
     const int status = run_program();
     set_front_end(nullptr);
     return status;

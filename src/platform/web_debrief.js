@@ -1,0 +1,227 @@
+// The debrief under the canvas: the program hands over each finished case record (JSON) and its
+// debrief (a whole HTML document) through window.vantrelShowDebrief. The page shows the debrief
+// in a frame that runs no scripts, offers both as files, and keeps the records in the browser's
+// storage for a list of past cases. Nothing here touches the canvas or the key queue, and
+// nothing calls into the program.
+// The toolchain's JavaScript optimiser reads only plain modern JavaScript: no destructuring.
+(function () {
+  'use strict';
+
+  const kPrefix = 'vantrel.record.'; // one storage entry per record, named by when it was kept
+  const kKept = 100;                 // the newest records kept; older ones make room
+  const kLongestField = 80;          // characters of a field shown in the list
+  const kLargest = 1000000;          // characters; a larger record would empty the list for nothing
+
+  const section = document.getElementById('debrief');
+  const frame = document.getElementById('debrief-page');
+  const saveRecord = document.getElementById('save-record');
+  const saveDebrief = document.getElementById('save-debrief');
+  const past = document.getElementById('past');
+  const list = document.getElementById('past-list');
+  const note = document.getElementById('past-note');
+  const clear = document.getElementById('past-clear');
+  let links = [];     // the files offered for the debrief shown
+  let keptLinks = []; // the files offered from the list
+  let serial = 0;
+
+  // What the end-to-end test reads back.
+  const shown = { debriefs: 0, kept: 0, notKept: 0 };
+
+  // A record read back may be anything: a field is shown only where it is a plain string or a
+  // number; "?" stands for anything else.
+  function field(record, path) {
+    let v = record;
+    for (const name of path) {
+      if (!v || typeof v !== 'object' || Array.isArray(v) ||
+          !Object.prototype.hasOwnProperty.call(v, name)) return '?';
+      v = v[name];
+    }
+    if (typeof v === 'number' && isFinite(v)) return String(v);
+    if (typeof v !== 'string' || !v.trim()) return '?';
+    const text = v.trim();
+    return text.length > kLongestField ? text.slice(0, kLongestField - 1) + '\u2026' : text;
+  }
+
+  // The first of the places a field may stand in that holds one: the record keeps its case's
+  // fields at the top (case_file, started, outcome); a nested form (case.file, case.started,
+  // end.outcome_text) reads as well.
+  function either(record, paths) {
+    for (const path of paths) {
+      const v = field(record, path);
+      if (v !== '?') return v;
+    }
+    return '?';
+  }
+
+  const caseFile = (record) => either(record, [['case_file'], ['case', 'file']]);
+  const started = (record) => either(record, [['started'], ['case', 'started']]);
+  // A case left before its end has no outcome; how it ended says as much.
+  const outcome = (record) => either(record, [['outcome'], ['end', 'outcome_text'], ['ended'], ['end', 'how']]);
+
+  function parsed(text) {
+    try { return JSON.parse(text); } catch (err) { return null; }
+  }
+
+  // "2026-12-22T07:04:31..." reads as "2026-12-22 07:04"; any other text as it stands.
+  function when(record) {
+    const t = started(record);
+    const m = /^(\d{4}-\d\d-\d\d)[T ](\d\d:\d\d)/.exec(t);
+    return m ? m[1] + ' ' + m[2] : t;
+  }
+
+  // File names from the case's name and start only, in letters, digits, dots and dashes.
+  function fileName(record, extension) {
+    const parts = [caseFile(record), started(record)]
+      .filter((p) => p !== '?')
+      .join('-')
+      .replace(/[^A-Za-z0-9.]+/g, '-')
+      .replace(/^[-.]+|[-.]+$/g, '')
+      .slice(0, 60);
+    return 'vantrel-' + (parts || 'case') + extension;
+  }
+
+  function offer(link, text, type, name, urls) {
+    const url = URL.createObjectURL(new Blob([text], { type: type }));
+    urls.push(url);
+    link.href = url;
+    link.download = name;
+  }
+
+  function storage() {
+    try { return window.localStorage || null; } catch (err) { return null; }
+  }
+
+  function keptNames(store) {
+    const names = [];
+    try {
+      for (let i = 0; i < store.length; i++) {
+        const name = store.key(i);
+        if (name && name.indexOf(kPrefix) === 0) names.push(name);
+      }
+    } catch (err) { return []; }
+    return names.sort();
+  }
+
+  function forget(store, name) {
+    try { store.removeItem(name); } catch (err) { /* nothing more to do */ }
+  }
+
+  function full(err) {
+    return !!err && (err.name === 'QuotaExceededError' || err.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+                     err.code === 22 || err.code === 1014);
+  }
+
+  // Keeps the whole record; the oldest make room when the list is full or the storage is. Only
+  // a full storage costs old records: any other refusal, or a record too large to be kept at
+  // all, leaves the list as it was.
+  function keep(json) {
+    const store = storage();
+    if (!store) return false;
+    const names = keptNames(store);
+    while (names.length >= kKept) forget(store, names.shift());
+    const stamp = String(Date.now()).padStart(15, '0') + '.' + String(serial++).padStart(6, '0');
+    for (;;) {
+      try {
+        store.setItem(kPrefix + stamp, json);
+        return true;
+      } catch (err) {
+        if (!full(err) || !names.length || json.length > kLargest) return false;
+        forget(store, names.shift());
+      }
+    }
+  }
+
+  function cell(row, text) {
+    const td = document.createElement('td');
+    td.textContent = text;
+    row.appendChild(td);
+    return td;
+  }
+
+  // The list of kept cases, newest first; every text goes in as text, never as markup.
+  function showKept() {
+    const store = storage();
+    const names = store ? keptNames(store).reverse() : [];
+    for (const url of keptLinks) URL.revokeObjectURL(url);
+    keptLinks = [];
+    list.textContent = '';
+    for (const name of names) {
+      let text = null;
+      try { text = store.getItem(name); } catch (err) { text = null; }
+      if (typeof text !== 'string') continue;
+      const record = parsed(text);
+      const row = document.createElement('tr');
+      cell(row, when(record));
+      cell(row, caseFile(record));
+      cell(row, outcome(record));
+      const save = document.createElement('a');
+      save.href = '#';
+      save.textContent = 'save';
+      save.addEventListener('click', () => {
+        if (save.download) return;
+        offer(save, text, 'application/json', fileName(record, '.json'), keptLinks);
+      });
+      cell(row, '').appendChild(save);
+      list.appendChild(row);
+    }
+    past.hidden = names.length === 0 && !note.textContent;
+  }
+
+  // The frame is as tall as the debrief, so the page scrolls as one.
+  function sizeFrame() {
+    try {
+      const doc = frame.contentDocument;
+      if (!doc || !doc.documentElement) return;
+      // The root element's box is as tall as the debrief, whatever the frame's own height.
+      const tall = Math.ceil(doc.documentElement.getBoundingClientRect().height);
+      if (tall > 0) frame.style.height = tall + 'px';
+    } catch (err) { /* the frame keeps its own scroll bar */ }
+  }
+
+  function showDebrief(json, html) {
+    for (const url of links) URL.revokeObjectURL(url);
+    links = [];
+    const record = parsed(json);
+    offer(saveRecord, json, 'application/json', fileName(record, '.json'), links);
+    offer(saveDebrief, html, 'text/html', fileName(record, '.html'), links);
+    section.hidden = false; // first, so that the frame has a width to lay the debrief out in
+    frame.srcdoc = html;
+    shown.debriefs++;
+    if (keep(json)) {
+      shown.kept++;
+      note.textContent = '';
+    } else {
+      shown.notKept++;
+      note.textContent = 'This browser could not keep the record of the last case; save it to keep it.';
+    }
+    showKept();
+  }
+
+  window.vantrelShowDebrief = function (jsonText, htmlText) {
+    showDebrief(typeof jsonText === 'string' ? jsonText : '', typeof htmlText === 'string' ? htmlText : '');
+  };
+  window.vantrelDebriefStats = shown;
+
+  // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
+  // goes to the program rather than to the link again.
+  for (const part of [section, past]) {
+    part.addEventListener('click', (e) => {
+      const link = e.target && e.target.closest ? e.target.closest('a') : null;
+      if (link && e.detail > 0) setTimeout(() => link.blur(), 0);
+    });
+  }
+  frame.addEventListener('load', sizeFrame);
+  window.addEventListener('resize', sizeFrame);
+  clear.addEventListener('click', (e) => {
+    e.preventDefault();
+    const store = storage();
+    if (store) for (const name of keptNames(store)) forget(store, name);
+    note.textContent = '';
+    showKept();
+  });
+  // The links offer their files only once a debrief has been handed over.
+  for (const link of [saveRecord, saveDebrief]) {
+    link.addEventListener('click', (e) => { if (!link.download) e.preventDefault(); });
+  }
+  showKept();
+})();
