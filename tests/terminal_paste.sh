@@ -8,14 +8,8 @@ set -u
 
 program=${1:?path to vantrel}
 source_dir=${2:?source directory}
-for tool in tmux python3; do
-    command -v $tool >/dev/null 2>&1 || {
-        echo "$tool is not installed: skipped"
-        exit 77
-    }
-done
-
 socket="vantrel-paste-$$"
+tools="tmux python3"
 . "$source_dir/tests/support/tmux_harness.sh"
 
 data="$source_dir/data"

@@ -8,11 +8,6 @@ set -u
 
 program=${1:?path to vantrel}
 source_dir=${2:?source directory}
-command -v tmux >/dev/null 2>&1 || {
-    echo "tmux is not installed: skipped"
-    exit 77
-}
-
 socket="vantrel-pty-$$"
 . "$source_dir/tests/support/tmux_harness.sh"
 

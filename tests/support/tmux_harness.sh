@@ -1,7 +1,15 @@
 # Shared by the terminal tests: a private tmux server, failure counting, starting the program in a
 # pane and waiting for it. Source it after setting `socket` (the server's name), `program` and
-# `source_dir`. Sets `work` (a temporary folder, removed at exit) and `failures`; `case_name` names
-# the pane a check is about.
+# `source_dir`, and `tools` when a test needs more than tmux (e.g. "tmux python3"): a missing
+# tool skips the test (exit 77). Sets `work` (a temporary folder, removed at exit) and
+# `failures`; `case_name` names the pane a check is about.
+
+for tool in ${tools:-tmux}; do
+    command -v "$tool" >/dev/null 2>&1 || {
+        echo "$tool is not installed: skipped"
+        exit 77
+    }
+done
 
 unset TMUX # a private server even when the tests run inside tmux
 work=$(mktemp -d)
