@@ -55,9 +55,9 @@
 //                                   (999 when never)
 //   epi_doses atropine_doses bicarb_doses calcium_doses lidocaine_doses shocks
 //                                   how many it has given in this case
-#include "physiology/numbers.h"
 #include "physiology/patient_state.h"
 #include "platform/frontend.h"
+#include "platform/numbers.h"
 #include "platform/page.h"
 
 #include <array>

@@ -3,9 +3,9 @@
 
 #include "flow/run_state.h"
 #include "flow/screens.h"
-#include "physiology/numbers.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -4,9 +4,9 @@
 
 #include "flow/run_state.h"
 #include "orders/order_record.h"
-#include "physiology/numbers.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
+#include "platform/numbers.h"
 
 #include <charconv>
 #include <string>

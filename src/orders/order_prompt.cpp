@@ -8,8 +8,8 @@
 #include "orders/order_check.h"
 #include "orders/order_record.h"
 #include "orders/vocabulary.h"
-#include "physiology/numbers.h"
 #include "platform/console.h"
+#include "platform/numbers.h"
 #include "record/recorder.h"
 
 namespace vantrel {

@@ -6,10 +6,10 @@
 #include "flow/screens.h"
 #include "orders/order_record.h"
 #include "orders/staff_lines.h"
-#include "physiology/numbers.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
+#include "platform/numbers.h"
 #include "record/recorder.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Sequential reading of the shipped text files, field by field. The whole file is read at open
 // (regular files of at most kMaxReadBytes only); nothing is ever written.
-#include "physiology/numbers.h"
 #include "platform/bounded_file.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
+#include "platform/numbers.h"
 
 #include <cerrno>
 #include <cmath>
