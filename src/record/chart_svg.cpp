@@ -1,5 +1,5 @@
 // The debrief's chart, written as SVG text: minutes across; rate and pressure up; the rhythm as a
-// coloured band under the plot; the orders that acted as marks above it.
+// colored band under the plot; the orders that acted as marks above it.
 #include "record/debrief.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@ namespace vantrel::record {
 
 std::string html_escape(std::string_view text);
 
-// The chart: rate and pressure over the minutes, a band coloured by rhythm, a mark for each
+// The chart: rate and pressure over the minutes, a band colored by rhythm, a mark for each
 // shock, drug and procedure at its minute.
 std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Order>& orders);
 

@@ -24,9 +24,9 @@ constexpr Note kNotes[] = {
                       "1 mg IV, repeated every 3 to 5 minutes up to 3 mg), then pacing or an "
                       "epinephrine or dopamine infusion; isoproterenol is rarely used."},
     {"sodium bicarbonate", "Sodium bicarbonate is not given routinely in cardiac arrest today; it "
-                           "is kept for hyperkalaemia, tricyclic overdose or a documented severe "
+                           "is kept for hyperkalemia, tricyclic overdose or a documented severe "
                            "metabolic acidosis. Ventilation and good CPR come first."},
-    {"calcium", "Calcium is not routine in cardiac arrest today; it is given for hyperkalaemia, "
+    {"calcium", "Calcium is not routine in cardiac arrest today; it is given for hyperkalemia, "
                 "low calcium or a calcium-channel-blocker overdose."},
     {"diazoxide", "Diazoxide is no longer used for hypertensive emergencies."},
     {"MAST trousers", "Anti-shock trousers (MAST) are no longer recommended."},
@@ -46,7 +46,7 @@ std::string joules_text(double j) {
 
 std::vector<std::string> practice_notes(const CaseRecord& r) {
     std::vector<std::string> notes;
-    // Children's doses go by weight: every paediatric case, and any patient under 40 kg.
+    // Children's doses go by weight: every pediatric case, and any patient under 40 kg.
     const bool child = r.weight > 0.0 && (r.series == "PEDI" || r.weight < 40.0);
     bool shocked = false, tracheal_drug = false;
     for (const Order& o : r.orders) {
