@@ -5,7 +5,7 @@ nauseated and off his food for a week.  His
 bottle of his digoxin: he may have taken extra.
 He also takes a water pill; his kidneys are
 failing.  A potassium drawn at the door is 5.5.
-He is grey and sweaty but awake; his pressure is
+He is gray and sweaty but awake; his pressure is
 "about 60.  The monitor shows a wide, fast, regular"
 "rhythm; his pulse is very fast, then very slow."
 The nurse has started an IV.
