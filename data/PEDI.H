@@ -46,7 +46,7 @@ Epiglottitis: the airway closed; hypoxic asystole.
 EPI 1.6 MG ET (by tube 0.1 mg/kg; answer Y to the
 "nurse); start an IV, then EPI 0.16 MG IV (0.01"
 mg/kg) every 3 to 5 minutes while asystole lasts.
-"Here, as in older protocols, ATROPINE 0.3 MG (0.02"
-mg/kg) helps; guidelines no longer use it in asystole.
+"Here, as in older protocols, ATROPINE 0.8 MG ET (by"
+tube 0.05 mg/kg) helps; not used in asystole today.
 BICARB only for acidosis on the ABG.
 "Antibiotics, then the pediatric ICU."

@@ -8,9 +8,8 @@ every 1 ry<3 : defib 64
 once : abg
 once : lytes
 once : epi 1.6 mg et
-once ry=3 : atropine 0.3 mg et
 once : iv
 every 3 bp<30 iv=1 since_epi>2 : epi 0.16 mg
-once ry=3 iv=1 since_atropine>1 : atropine 0.3 mg
+once ry=3 : atropine 0.8 mg et
 once iv=1 bic<18 : pediatric bicarb 16 meq
 every 1 cy>19 ry>4 bp>85 since_epi>8 : transfer

@@ -8,10 +8,9 @@ every 1 ry<3 : defib 15
 once : abg
 once : lytes
 once : epi 0.4 mg et
-once ry=3 : atropine 0.07 mg et
 once : iv
 every 3 bp<30 iv=1 since_epi>2 : epi 0.04 mg
-once ry=3 iv=1 since_atropine>1 : atropine 0.07 mg
+once ry=3 iv=1 : atropine 0.1 mg
 once iv=1 bic<18 : pediatric bicarb 4 meq
 once : dextrostix
 once iv=1 sgl<50 : dextrose 2 g
