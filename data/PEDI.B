@@ -45,8 +45,8 @@ raising the potassium; the wide V-tach is its sign.
 "CALCIUM 2.8 CC IV (calcium chloride 10%, 20 mg/kg)"
 at once protects the heart; then PEDIATRIC BICARB
 14 MEQ (1 mEq/kg) and a GLUCOSE-INSULIN drip move
-potassium into the cells.  Check the CHEMISTRY.
-V-tach with a weak pulse is unstable: CARDIOVERT 14
-"(1 J/kg), then 28 (2 J/kg); she is awake: sedate first."
-"Here an NG TUBE stops the absorption (in life,"
-whole-bowel irrigation); then dialysis in the ICU.
+potassium into cells.  V-tach with a weak pulse is
+unstable: sedate (MORPHINE 0.7 MG here; in life a
+"short-acting drug), CARDIOVERT 14 (1 J/kg), then 28."
+"Check the CHEMISTRY.  An NG TUBE stops absorption"
+(in life whole-bowel irrigation); then ICU dialysis.

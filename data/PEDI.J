@@ -48,5 +48,5 @@ comes first; this room has none.  Here the tube is
 "HYPERVENTILATE); if the pressure falls, EPI 0.9 MG"
 ET (by tube 0.1 mg/kg; answer Y to the nurse).
 Keep trying the IV (order IV); then SALINE 700 cc/hr
-(a 20 cc/kg bolus in 15 min); BICARB by the gases.
+"(20 cc/kg per 15 min, reassessing); BICARB by gases."
 Transfer to the pediatric ICU.

@@ -1,9 +1,12 @@
-# Good management of DIFF.F: tube drugs for the pulseless block, lidocaine for V-fib.
+# Good management of DIFF.F: tube drugs for the pulseless block, lidocaine for V-fib; a V-tach
+# that still has a pressure is cardioverted, not defibrillated.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : intubate
 once : abg
 once : lytes
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 : cardiovert 100
 every 4 bp<30 et=1 iv!=1 : epi 2 mg et
 every 4 bp<30 iv=1 : epi 1 mg
 once ry>6 et=1 iv!=1 : atropine 2 mg et

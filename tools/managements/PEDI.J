@@ -1,5 +1,5 @@
 # Good management of PEDI.J: the tube as the drug route while no vein can be found, then fluid
-# (a 20 cc/kg bolus over about 15 minutes) and bicarbonate by the gases once the IV is in.
+# (20 cc/kg every 15 minutes until the pressure is back) and bicarbonate by the gases once the IV is in.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : defib 18
 every 1 ry<3 : defib 36
