@@ -45,8 +45,8 @@ fibrillates easily.
 "DEFIB at once at 2 J/kg (DEFIB 40), then 4 J/kg (80)."
 LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 1 mg/min
 keep V-fib away.
-After conversion the pressure stays low: the muscle
-is weak.  Start DOBUTAMINE (5-10 micrograms/kg/min)
-"or DOPAMINE; avoid extra fluid, the lungs are wet."
+"After conversion the muscle stays weak, even with a"
+good pressure: DOBUTAMINE (5-10 micrograms/kg/min);
+"DOPAMINE if it falls; avoid extra fluid, lungs are wet."
 EPI 0.2 MG IV (0.01 mg/kg) only while pulseless.
 Transfer to the pediatric ICU.
