@@ -49,4 +49,4 @@ While she is this cold space EPI 1 MG to every 6-10
 minutes.  V-fib: DEFIB 360; after three failed
 "shocks warm above 86 F first.  Here, as in older"
 "protocols, BRETYLIUM 250 MG for V-fib (and again"
-when a rhythm returns) helps; it is no longer made.
+when a rhythm returns) helps; today: amiodarone.

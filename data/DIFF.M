@@ -47,6 +47,6 @@ LIDOCAINE 100 MG IV and a drip of 2 mg/min for the
 sedate him first).  An NG TUBE stops absorption
 (today: activated charcoal); GLUCOSE-INSULIN for
 "the potassium.  Block with no pulse: EPI 1 MG; here,"
-"as in older protocols, ATROPINE 1 MG twice helps."
-Still slow: an EPI DRIP (0.1 mcg/kg/min).
-Today: digoxin antibody (not stocked here).
+"as in older protocols, ATROPINE 1 MG twice helps"
+(today: only with a pulse).  Still slow: EPI DRIP
+0.1 mcg/kg/min.  Today: digoxin antibody (none here).

@@ -1,7 +1,8 @@
 # Good management of DIFF.D: cardioversion at once, calcium straight after, then shocks
 # again with lidocaine.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once ry<3 : cardiovert 100
+once ry=1 : defib 360
+once ry=2 : cardiovert 100
 once : abg
 once : lytes
 once : calcium 1 gram

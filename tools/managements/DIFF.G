@@ -1,7 +1,11 @@
 # Good management of DIFF.G: epinephrine (and, as the model needs, atropine) for asystole,
 # potassium from the start, shocks and lidocaine for V-fib; no bicarbonate.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 once : abg
 once : lytes
 every 4 bp<30 : epi 1 mg

@@ -1,11 +1,15 @@
 # Good management of DIFF.H: shock at once, calcium straight after, shock again; then
 # bicarbonate and glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once ry<3 : cardiovert 200
+once ry=1 : defib 360
+once ry=2 : cardiovert 200
 once : abg
 once : lytes
 once : calcium 1 gram
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 once : bicarb 1 amp
 once : glucose-insulin
 once k>6 : calcium 5 cc

@@ -7,7 +7,11 @@ once et=1 : epi 2 mg et
 once et=1 : naloxone 2 mg et
 once : hyperventilate
 once : iv
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 every 4 et=1 : naloxone 2 mg et
 every 7 bp<30 et=1 : epi 2 mg et
 once iv=1 : saline = 200

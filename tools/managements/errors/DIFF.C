@@ -5,12 +5,15 @@ once iv=1 cy>8 : bicarb 1 amp
 once : iv
 once : abg
 once : lytes
-once ry<3 : defib 200
-once ry<3 : intubate
-every 4 ry<3 et=1 iv!=1 : epi 2 mg et
+once ry<3 bp=0 : defib 200
+once ry<3 alert<4 : intubate
+every 4 ry<3 bp=0 et=1 iv!=1 : epi 2 mg et
 once ry<3 et=1 iv!=1 : lidocaine 100 mg et
 every 4 bp<30 iv=1 : epi 1 mg
-every 1 ry<3 : defib 200
+every 1 ry=1 : defib 200
+every 1 ry=2 bp=0 : defib 200
+every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
+every 1 ry=2 bp>0 : cardiovert 200
 once iv=1 : kcl = 40, 500
 once iv=1 lidocaine_given=0 : lidocaine 50 mg
 once iv=1 : lidocaine drip = 1.5

@@ -1,6 +1,7 @@
 # Common error in DIFF.D: shocks and lidocaine without calcium.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once ry<3 : cardiovert 100
+once ry=1 : defib 360
+once ry=2 : cardiovert 100
 once : abg
 once : lytes
 every 1 ry=2 : cardiovert 200

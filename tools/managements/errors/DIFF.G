@@ -2,7 +2,11 @@
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once cy>2 : bicarb 1 amp
 once cy>8 : bicarb 1 amp
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 once : abg
 once : lytes
 every 4 bp<30 : epi 1 mg

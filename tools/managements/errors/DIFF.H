@@ -1,10 +1,14 @@
 # Common error in DIFF.H: shocks without calcium, bicarbonate or glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : lidocaine 100 mg
-once ry<3 : cardiovert 200
+once ry=1 : defib 360
+once ry=2 : cardiovert 200
 once : abg
 once : lytes
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 every 4 bp<30 : epi 1 mg
 once : hyperventilate
 every 1 cy>19 ry>4 bp>90 since_epi>3 : transfer

@@ -3,12 +3,16 @@
 once : temp
 once : abg
 once : lytes
-once ry<3 : defib 360
+once ry<3 bp=0 : defib 360
 once : hyperventilate
 every 4 bp<30 : epi 1 mg
 once ry=3 : atropine 1 mg
 once ry<3 : lidocaine 100 mg
-every 1 ry<3 : defib 360
+every 1 ry=1 : defib 360
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
+every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
+every 1 ry=2 bp>0 : cardiovert 360
 once ry=3 cy>3 : atropine 1 mg
 once ry>4 lidocaine_given=1 : lidocaine drip = 2
 once ry>4 lidocaine_given=0 : lidocaine 100 mg
