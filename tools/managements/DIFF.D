@@ -2,6 +2,7 @@
 # again with lidocaine.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 360
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 once ry=2 : cardiovert 100
 once : abg
 once : lytes

@@ -6,6 +6,7 @@ once : abg
 once : lytes
 every 1 ry=1 : defib 360
 every 1 ry=2 bp=0 : defib 360
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 every 1 ry=2 bp>0 : cardiovert 100
 every 4 bp<30 et=1 iv!=1 : epi 2 mg et
 every 4 bp<30 iv=1 : epi 1 mg

@@ -2,6 +2,7 @@
 # bicarbonate and glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 360
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 once ry=2 : cardiovert 200
 once : abg
 once : lytes

@@ -9,6 +9,7 @@ once : hyperventilate
 once : iv
 every 1 ry=1 : defib 360
 every 1 ry=2 bp=0 : defib 360
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
 every 1 ry=2 bp>0 since_shock>1 : cardiovert 200
 every 1 ry=2 bp>0 : cardiovert 360

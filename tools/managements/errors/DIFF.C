@@ -12,6 +12,7 @@ once ry<3 et=1 iv!=1 : lidocaine 100 mg et
 every 4 bp<30 iv=1 : epi 1 mg
 every 1 ry=1 : defib 200
 every 1 ry=2 bp=0 : defib 200
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 every 1 ry=2 bp>0 since_shock>2 : cardiovert 100
 every 1 ry=2 bp>0 : cardiovert 200
 once iv=1 : kcl = 40, 500

@@ -1,6 +1,7 @@
 # Common error in DIFF.D: shocks and lidocaine without calcium.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 360
+once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
 once ry=2 : cardiovert 100
 once : abg
 once : lytes
