@@ -78,6 +78,34 @@ TEST(RecordReplay, OneOrderChangedNamesTheFirstMinuteThatDiffers) {
     EXPECT_EQ(line_count(run.err), 1);
 }
 
+// The end is the outcome text the debrief and the index show as well as its number: a record
+// whose outcome or evaluation reads otherwise than the replay's names what differs.
+TEST(RecordReplay, AnOutcomeOrEvaluationThatReadsOtherwiseIsNamed) {
+    Recorded r;
+    record_case(r);
+    const auto record = record::record_from_json(r.text).record;
+    ASSERT_FALSE(record.outcome.empty());
+    ASSERT_FALSE(record.evaluation.empty());
+    const fs::path changed = r.folder.path / "changed.json";
+
+    write_file(changed, replaced(r.text, "\"outcome\":\"" + record.outcome + "\"",
+                                 "\"outcome\":\"The patient walks home.\""));
+    ProgramRun run = replay(changed);
+    EXPECT_EQ(run.status, 4) << run.out;
+    EXPECT_NE(run.err.find("The patient walks home."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(record.outcome), std::string::npos) << run.err;
+    EXPECT_EQ(line_count(run.err), 1);
+
+    const std::string first = record.evaluation.front();
+    write_file(changed, replaced(r.text, "\"" + first + "\"", "\"Nothing was missed.\""));
+    run = replay(changed);
+    EXPECT_EQ(run.status, 4) << run.out;
+    EXPECT_NE(run.err.find("evaluation"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Nothing was missed."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(first), std::string::npos) << run.err;
+    EXPECT_EQ(line_count(run.err), 1);
+}
+
 TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
     Recorded r;
     record_case(r);

@@ -204,9 +204,22 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
     const int last = a.minutes.empty() ? 0 : a.minutes.back().minute;
     if (b.minutes.size() > a.minutes.size())
         return Difference{b.minutes[a.minutes.size()].minute, "the replay went on past the record"};
-    if (a.ended != b.ended || a.outcome_index != b.outcome_index || a.evaluation != b.evaluation)
-        return Difference{last, "the end differs: recorded " + a.ended + " (" + a.outcome +
-                                    "), replayed " + b.ended + " (" + b.outcome + ")"};
+    const auto end_of = [](const CaseRecord& r) {
+        return r.ended + " (outcome " +
+               (r.outcome_index ? std::to_string(*r.outcome_index) : std::string("none")) + ": \"" +
+               r.outcome + "\")";
+    };
+    if (a.ended != b.ended || a.outcome_index != b.outcome_index || a.outcome != b.outcome)
+        return Difference{last,
+                          "the end differs: recorded " + end_of(a) + ", replayed " + end_of(b)};
+    const auto listed = [](const std::vector<std::string>& texts) {
+        std::string s;
+        for (const std::string& t : texts) s += (s.empty() ? "\"" : " / \"") + t + "\"";
+        return s.empty() ? std::string("nothing") : s;
+    };
+    if (a.evaluation != b.evaluation)
+        return Difference{last, "the evaluation differs: recorded " + listed(a.evaluation) +
+                                    ", replayed " + listed(b.evaluation)};
     return std::nullopt;
 }
 
