@@ -40,13 +40,13 @@ What are your orders?
 20
 0.1
 0.4
-Inferior myocardial infarction with complete heart
-"block, then ventricular fibrillation."
+"Inferior infarction: complete heart block, then V-fib."
 A block near 20 with no pulse is an arrest: C.P.R.
 "and EPI 1 MG every 3-5 minutes.  Here, as in older"
 "protocols, ATROPINE 1 MG (to 3 mg) restores the"
-"conduction; in life, pace him as soon as you can."
-"Never shock the slow rhythm.  When V-fib appears,"
-"DEFIB 200 at once, then 360.  LIDOCAINE can abolish"
-"the escape beats of a block: give it (100 MG, drip"
-2 mg/min) only after V-fib.  Then urgent angioplasty.
+"conduction; in life, pace him early.  Never shock"
+"the slow rhythm.  V-fib: DEFIB 200 at once, then 360."
+"V-tach with a pulse: sedate (here MORPHINE 2 MG),"
+then a synchronized CARDIOVERT 100.  LIDOCAINE can
+"abolish a block's escape beats: give it (100 MG, drip"
+2 mg/min) only after V-fib or V-tach; then angioplasty.

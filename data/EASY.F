@@ -47,6 +47,6 @@ Complete heart block with Stokes-Adams attacks: the
 to 3 mg) restores conduction; in life it often fails
 "in complete block.  If the block persists, an EPI"
 DRIP (about 0.05 micrograms/kg/min) or DOPAMINE.
-Pacing is the definitive treatment; no pacer is
-free tonight.  Never shock a slow rhythm.
-Transfer to the ICU for a pacemaker when stable.
+Never shock the slow rhythm.  V-tach with a pulse:
+"sedate (here MORPHINE 2 MG), synchronized CARDIOVERT"
+100.  No pacer is free tonight: ICU for a pacemaker.

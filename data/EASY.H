@@ -47,6 +47,6 @@ DEFIB 200 at once; C.P.R. and ventilation go on.
 "The narcotic lowers filling, contractility and"
 "breathing: give NALOXONE 2 MG IV (NARCAN), and"
 repeat it if he slips back.
-Intubate to protect the airway and ventilate.
+Keep bagging; intubate only if he does not wake up.
 LIDOCAINE 100 MG if the V-tach comes back.
 Transfer to the ICU once awake and stable.

@@ -49,4 +49,4 @@ EPI 1 MG every 3-5 minutes while there is no pulse.
 today; none here): here it helps the next shock.
 "Here, as in older protocols, a LIDOCAINE DRIP of"
 2 mg/min holds it.  Bretylium is no longer made.
-Intubate; transfer for urgent angioplasty.
+Intubate if he stays stuporous; urgent angioplasty.

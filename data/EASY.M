@@ -40,13 +40,13 @@ What are your orders?
 22
 0.1
 0.4
-Inferior infarction with second-degree (2:1) AV
-"block, then ventricular fibrillation."
+"Inferior infarction with 2:1 AV block, then V-fib."
 The 2:1 block halves the rate; with no pulse it is
 "an arrest: C.P.R., EPI 1 MG every 3-5 minutes.  Here,"
 "as in older protocols, ATROPINE 1 MG (to 3 mg) also"
-"restores conduction; in life, pace her early."
-"When V-fib appears, DEFIB 200 at once, 360 next."
-LIDOCAINE can abolish the escape beats a block needs:
-"give it (100 MG, drip 2 mg/min) only after V-fib."
-Never shock the slow rhythm.  Then urgent angioplasty.
+"restores conduction (in life, pace her early)."
+Never shock the slow rhythm.  V-fib: DEFIB 200 at
+"once, 360 next.  V-tach with a pulse: sedate (here"
+"MORPHINE 2 MG), synchronized CARDIOVERT 100."
+LIDOCAINE can abolish a block's escape beats: only
+"after either (100 MG, drip 2 mg/min); then angioplasty."
