@@ -174,7 +174,7 @@ TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
     teenager.weight = 56.0;
     const std::string t = all_notes(teenager);
     EXPECT_NE(t.find("about 0.56 mg"), std::string::npos) << t;
-    EXPECT_NE(t.find("about 112 J, then 224 J"), std::string::npos) << t;
+    EXPECT_NE(t.find("about 112 J, then 200 J (the usual adult dose)"), std::string::npos) << t;
 
     record::CaseRecord refused = adult;
     for (auto& o : refused.orders) o.carried_out = false;

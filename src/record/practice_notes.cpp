@@ -71,10 +71,15 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
                         "Today's biphasic defibrillators use the maker's dose for adults "
                         "(usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up to 10 J/kg "
                         "or the adult dose.";
-        if (child)
+        if (child) {
+            // A heavy child's 4 J/kg passes the adult dose; the worked figure stops there.
+            const double adult_dose = 200.0;
+            const double second = 4.0 * r.weight;
             t += " For this patient (" + std::to_string(static_cast<int>(std::round(r.weight))) +
-                 " kg) that is about " + joules_text(2.0 * r.weight) + ", then " +
-                 joules_text(4.0 * r.weight) + ".";
+                 " kg) that is about " + joules_text(std::min(2.0 * r.weight, adult_dose)) +
+                 ", then " + joules_text(std::min(second, adult_dose)) +
+                 (second > adult_dose ? " (the usual adult dose)." : ".");
+        }
         notes.push_back(t);
     }
     bool epinephrine = false;
