@@ -47,7 +47,8 @@ constexpr const char* kUsage =
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
     "folder or a record --replay cannot trust, 3 headless keys ran out, 4 a replayed record\n"
-    "came out different, 5 a file or standard output could not be written\n";
+    "came out different, 5 a file or standard output could not be written, 128+N the\n"
+    "terminal was ended by signal N\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;

@@ -63,7 +63,17 @@ TEST(RecordDisk, AFolderThatCannotBeMadeIsOneLineAndPlayGoesOn) {
     EXPECT_EQ(run.status, plain.status);
     EXPECT_EQ(run.out, plain.out);
     EXPECT_EQ(line_count(run.err), 1) << run.err;
+    const std::size_t reason = run.err.find("records: "); // then the system's words, any locale
+    ASSERT_NE(reason, std::string::npos) << run.err;
+    EXPECT_NE(run.err.find_first_not_of(" \n", reason + 9), std::string::npos) << run.err;
     EXPECT_EQ(files_in(folder.path), (std::vector<std::string>{"file"}));
+
+    // The line says why, so the user knows what to move out of the way.
+    const ProgramRun in_the_way = run_limited("--record " + (folder.path / "file").string(), 0);
+    EXPECT_EQ(in_the_way.status, plain.status);
+    EXPECT_NE(in_the_way.err.find("file: something that is not a folder has that name"),
+              std::string::npos)
+        << in_the_way.err;
 }
 
 TEST(RecordDisk, AnAtomicWriteReplacesTheWholeFileOrNothing) {

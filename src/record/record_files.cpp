@@ -181,8 +181,14 @@ bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles&
                  std::string& error) {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    const std::error_code made = ec;
     if (!fs::is_directory(folder, ec)) {
-        error = "cannot make the record folder " + folder;
+        // The reason the user can act on: a file in the way, or what the system refused.
+        const bool in_the_way = fs::exists(folder, ec) && !ec;
+        const std::string why = in_the_way ? "something that is not a folder has that name"
+                                : made     ? made.message()
+                                           : "it is not a folder";
+        error = "cannot make the record folder " + folder + ": " + why;
         return false;
     }
     const std::string base = time_stamp(record.started) + "_" + file_safe(record.case_file);
