@@ -45,8 +45,8 @@ parathyroid glands were removed or bruised).
 "Tingling, cramps and a seizure after neck surgery"
 are the clues; the low calcium makes the heart
 "irritable and weak, and sets off V-tach."
-He is unresponsive with no pressure: CARDIOVERT 100
-"at once, then CALCIUM 1 GRAM IV (10 cc of 10%"
-chloride): while it is this low shocks may fail.
+"No pressure, no breathing: treat as pulseless V-tach:"
+"DEFIB 360 at once, then CALCIUM 1 GRAM IV (10 cc of"
+10% chloride): while it is this low shocks may fail.
 Repeat calcium by the CHEMISTRY.  LIDOCAINE 100 MG
 and a drip hold the rhythm.  Transfer to the ICU.

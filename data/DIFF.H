@@ -42,7 +42,7 @@ What are your orders?
 0.2
 Hyperkalemia (potassium near 8.5) from missed
 "dialysis, with a wide, sine-wave V-tach."
-Shock at once: CARDIOVERT 200 (he is unresponsive).
+"No pressure, no breathing: pulseless, DEFIB 360 now."
 While the potassium is this high the shock may
 fail: give CALCIUM 1 GRAM IV (10 cc of 10%) straight
 after and shock again; repeat calcium while the

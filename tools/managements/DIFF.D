@@ -1,13 +1,16 @@
-# Good management of DIFF.D: cardioversion at once, calcium straight after, then shocks
-# again with lidocaine.
+# Good management of DIFF.D: a shock at once (DEFIB 360 for the V-tach with no pressure, a
+# synchronized cardioversion after morphine for one that keeps a pressure), calcium straight
+# after, then shocks again with lidocaine.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 360
 once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
-once ry=2 : cardiovert 100
+once ry=2 bp=0 : defib 360
+once ry=2 bp>0 : cardiovert 100
 once : abg
 once : lytes
 once : calcium 1 gram
-every 1 ry=2 : cardiovert 200
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 : cardiovert 200
 every 1 ry=1 : defib 360
 once : lidocaine 100 mg
 once lidocaine_given=1 : lidocaine drip = 2

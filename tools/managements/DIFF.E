@@ -3,7 +3,8 @@
 once : abg
 once : lytes
 once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
-every 1 ry=2 : cardiovert 100
+every 1 ry=2 bp=0 : defib 360
+every 1 ry=2 bp>0 : cardiovert 100
 every 1 ry=1 : defib 360
 once : lidocaine 75 mg
 once : saline = 1000

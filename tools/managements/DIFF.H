@@ -1,9 +1,11 @@
-# Good management of DIFF.H: shock at once, calcium straight after, shock again; then
-# bicarbonate and glucose-insulin.
+# Good management of DIFF.H: shock at once (DEFIB 360 for the V-tach with no pressure, a
+# synchronized cardioversion for one that keeps a pressure), calcium straight after, shock
+# again; then bicarbonate and glucose-insulin.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry=1 : defib 360
 once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
-once ry=2 : cardiovert 200
+once ry=2 bp=0 : defib 360
+once ry=2 bp>0 : cardiovert 200
 once : abg
 once : lytes
 once : calcium 1 gram

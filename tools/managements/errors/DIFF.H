@@ -3,7 +3,8 @@
 once ry<3 : lidocaine 100 mg
 once ry=1 : defib 360
 once ry=2 bp>0 alert=4 iv=1 : morphine 2 mg
-once ry=2 : cardiovert 200
+once ry=2 bp=0 : defib 360
+once ry=2 bp>0 : cardiovert 200
 once : abg
 once : lytes
 every 1 ry=1 : defib 360
