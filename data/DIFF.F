@@ -45,8 +45,8 @@ What are your orders?
 irritable.  No IV (in life: intraosseous access).
 INTUBATE; by tube 2 to 2.5 times the IV dose: EPI
 "2 MG ET every 3-5 min and ATROPINE 2 MG ET.  Here,"
-"as in older protocols, atropine helps and so does"
-LIDOCAINE 100 MG ET for PVC's; current guidelines
-keep atropine for a pulse and leave PVC's alone.
+"as in older protocols, atropine helps, and so does"
+LIDOCAINE 100 MG ET for PVC's once the rate is over
+"50 (today: atropine with a pulse, PVC's left alone)."
 "V-fib: DEFIB 360 (full energy), LIDOCAINE, a drip."
 Keep K+ normal.  Today: digoxin antibody (none here).
