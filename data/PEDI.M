@@ -43,8 +43,8 @@ What are your orders?
 "Viral myocarditis: a weak, inflamed heart that"
 fibrillates easily.
 "DEFIB at once at 2 J/kg (DEFIB 40), then 4 J/kg (80)."
-LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 1 mg/min
-keep V-fib away.
+LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 0.5 mg/min
+(25 micrograms/kg/min: weak heart) keep V-fib away.
 "After conversion the muscle stays weak, even with a"
 good pressure: DOBUTAMINE (5-10 micrograms/kg/min);
 "DOPAMINE if it falls; avoid extra fluid, lungs are wet."

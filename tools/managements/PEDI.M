@@ -6,7 +6,7 @@ once : abg
 once : lytes
 once ry<3 : lidocaine 20 mg
 every 1 ry<3 : defib 80
-once lidocaine_given=1 : lidocaine drip = 1
+once lidocaine_given=1 : lidocaine drip = 0.5
 once ry>4 : dobutamine = 8
 once ry>4 bp<85 cy>5 : dopamine = 5
 every 3 bp<30 cy>2 : epi 0.2 mg
