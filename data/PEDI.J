@@ -5,7 +5,7 @@ and became hard to wake.  His parents drove him in.
 and fast.  His eyes are sunken and his fontanelle
 is depressed.  His pulse is weak and slow for his
 age; his hands and feet are cold.
-Weight about 9 kg now; 9.5 kg last month.
+Weight about 9 kg now; 10 kg two weeks ago.
 "Two nurses have tried for an IV in his hands, feet"
 and scalp: every vein is collapsed.
 He is being given oxygen by mask.
