@@ -48,5 +48,5 @@ Intubate gently; ventilate well (HYPERVENTILATE).
 While she is this cold space EPI 1 MG to every 6-10
 minutes.  V-fib: DEFIB 360; after three failed
 "shocks warm above 86 F first.  Here, as in older"
-"protocols, BRETYLIUM 250 MG (no longer made) for"
+"protocols, BRETYLIUM 250 MG (no longer used) for"
 V-fib and again on return helps; today: amiodarone.

@@ -48,5 +48,5 @@ EPI 1 MG every 3-5 minutes while there is no pulse.
 "If shocks fail, LIDOCAINE 100 MG IV (amiodarone"
 today; none here): here it helps the next shock.
 "Here, as in older protocols, a LIDOCAINE DRIP of"
-2 mg/min holds it.  Bretylium is no longer made.
+2 mg/min holds it.  Bretylium is no longer used.
 Intubate if he stays stuporous; urgent angioplasty.
