@@ -164,7 +164,11 @@ TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
     record::CaseRecord adult = child;
     adult.weight = 70.0;
     adult.orders.push_back(given("drug", "bretylium"));
+    adult.orders.push_back(given("drug", "atropine"));
+    adult.orders.push_back(given("procedure", "hyperventilation"));
     const std::string a = all_notes(adult);
+    EXPECT_NE(a.find("no longer given in asystole"), std::string::npos) << a;
+    EXPECT_NE(a.find("one breath every 6 seconds"), std::string::npos) << a;
     EXPECT_NE(a.find("1 mg IV or IO every 3 to 5 minutes"), std::string::npos) << a;
     EXPECT_NE(a.find("amiodarone"), std::string::npos) << a;
     EXPECT_EQ(a.find("For this patient"), std::string::npos) << a;

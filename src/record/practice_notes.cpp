@@ -26,6 +26,13 @@ constexpr Note kNotes[] = {
     {"sodium bicarbonate", "Sodium bicarbonate is not given routinely in cardiac arrest today; it "
                            "is kept for hyperkalemia, tricyclic overdose or a documented severe "
                            "metabolic acidosis. Ventilation and good CPR come first."},
+    {"atropine", "Atropine is no longer given in asystole or PEA. For a slow rhythm with poor "
+                 "perfusion it is 1 mg IV every 3 to 5 minutes up to 3 mg (children 0.02 mg/kg, "
+                 "at most 0.5 mg a dose), then pacing or an epinephrine or dopamine infusion."},
+    {"hyperventilation", "Over-ventilation harms in arrest: it raises the pressure in the chest "
+                         "and lowers the blood returning to the heart. With a tube in place, "
+                         "today's guidance gives one breath every 6 seconds for adults and every "
+                         "2 to 3 seconds for children, while compressions go on."},
     {"calcium", "Calcium is not routine in cardiac arrest today; it is given for hyperkalemia, "
                 "low calcium or a calcium-channel-blocker overdose."},
     {"diazoxide", "Diazoxide is no longer used for hypertensive emergencies."},
