@@ -33,11 +33,11 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wdoub
 -I$here/src -DVANTREL_SOURCE_DATA='\"$here/data\"' -DVANTREL_INSTALL_DATA='\"$here/data\"' \
 -DVANTREL_TEST_FIXTURES='\"$here/tests/fixtures\"'"
 
-# The whole core as CMake builds it: every src/*.cpp but the program entry and the device front
-# ends. The order-line target keeps its own records and needs only the scan, the check and the
-# page they print on.
+# The whole core as CMake builds it: every src/*.cpp but the program entries (src/main.cpp and
+# the browser's src/web_main.cpp) and the device front ends. The order-line target keeps its own
+# records and needs only the scan, the check and the page they print on.
 mapfile -t core < <(find src -name '*.cpp' |
-    grep -Ev 'src/main\.cpp$|platform/(terminal|window|sdl|web)_' | sort)
+    grep -Ev 'src/main\.cpp$|src/(platform/)?web_|platform/(terminal|window|sdl)_' | sort)
 order_line_sources="src/flow/records.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp src/orders/order_check.cpp
   src/platform/screen.cpp src/platform/page.cpp src/platform/font.cpp
   src/platform/frontend.cpp src/platform/number_format.cpp src/platform/jumps.cpp
