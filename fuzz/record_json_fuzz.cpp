@@ -1,0 +1,99 @@
+// A case record read from any bytes, as --replay and the records folder's index read one. The
+// JSON reader and the record reader accept or refuse without fault, and agree on what is not
+// JSON. An accepted record is written out, read back (it must be accepted) and written again: the
+// two texts must be the same, and since the writer gives distinct values distinct texts (every
+// field is written, numbers in a form that reads back as the same double) that is the record
+// read back equal. Its index line is made, as the index makes one for every record it finds.
+// Then --replay runs on the bytes, against a copy of the shipped data folder: it ends in one of
+// its three statuses with exactly one line of printable text, on standard output when the record
+// came out the same and on standard error otherwise. VANTREL_FUZZ_REPLAY=0 leaves the replay out.
+#include "fuzz_support.h"
+
+#include "record/debrief.h"
+#include "record/json.h"
+#include "record/record_json.h"
+#include "record/replay.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace vantrel::record;
+
+[[noreturn]] void fail(const char* what, const std::string& detail = "") {
+    std::fprintf(stderr, "record check failed: %s\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+// One line of printable ASCII: the record's own texts in a message must neither break it nor
+// reach the terminal as control characters (the scratch path is printable too).
+bool one_printable_line(const std::string& text) {
+    if (text.empty() || text.back() != '\n') return false;
+    return std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// The shipped case files and texts, copied once into the scratch folder so that nothing a replay
+// does can touch the source tree.
+const std::string& data_copy() {
+    static const std::string dir = [] {
+        const std::string to = fuzz::scratch_dir() + "/data";
+        std::filesystem::copy(VANTREL_SOURCE_DATA, to, std::filesystem::copy_options::recursive);
+        return to;
+    }();
+    return dir;
+}
+
+bool replay_wanted() {
+    const char* v = std::getenv("VANTREL_FUZZ_REPLAY");
+    return v == nullptr || std::string(v) != "0";
+}
+
+void check_round_trip(const CaseRecord& record) {
+    const std::string once = record_to_json(record);
+    const std::optional<Json> json = parse_json(once);
+    if (!json || json->type != Json::Type::object) fail("the written record is not a JSON object");
+    const ReadResult again = record_from_json(once);
+    if (again.error != ReadError::none) fail("the written record is refused", again.detail);
+    const std::string twice = record_to_json(again.record);
+    if (twice != once) fail("the record read back writes otherwise", once + "\n----\n" + twice);
+}
+
+void check_replay(const std::uint8_t* data, std::size_t size) {
+    fuzz::write_scratch_file("record.json", data, size);
+    std::ostringstream out, err;
+    const int status =
+        replay_record_file(fuzz::scratch_dir() + "/record.json", data_copy(), out, err);
+    if (status == kReplaySame) {
+        if (!one_printable_line(out.str()) || !err.str().empty())
+            fail("a same replay's output", out.str());
+    } else if (status == kReplayBadRecord || status == kReplayDiffers) {
+        if (!one_printable_line(err.str()) || !out.str().empty())
+            fail("a refusal's output", err.str());
+    } else {
+        fail("a replay status", std::to_string(status));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool replay = replay_wanted();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::optional<Json> json = parse_json(text);
+    const ReadResult read = record_from_json(text);
+    const bool an_object = json && json->type == Json::Type::object;
+    if ((read.error == ReadError::not_json) == an_object) fail("the readers disagree on JSON");
+    if (read.error != ReadError::none) {
+        if (read.detail.empty() || read.detail.find('\n') != std::string::npos)
+            fail("a refusal's reason", read.detail);
+    } else {
+        check_round_trip(read.record);
+        const IndexEntry entry = index_entry_of(read.record, "record.html");
+        if (index_html({entry}).empty()) fail("an empty index");
+    }
+    if (replay) check_replay(data, size);
+    return 0;
+}
