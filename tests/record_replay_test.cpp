@@ -142,6 +142,30 @@ TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
     }
 }
 
+// The record's own texts go into the one line printable: a line end or a terminal's escape
+// sequence edited into the case file name or the outcome shows as \xNN, never raw.
+TEST(RecordReplay, ARecordsOwnTextsNeitherBreakTheLineNorReachTheTerminalRaw) {
+    Recorded r;
+    record_case(r);
+    const auto record = record::record_from_json(r.text).record;
+    const fs::path bad = r.folder.path / "bad.json";
+
+    write_file(
+        bad, replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"EASY\\n\\u001b[2JA\""));
+    ProgramRun run = replay(bad);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "vantrel: " + bad.string() + ": the case file \"EASY\\x0a\\x1b[2JA\" is not there\n");
+
+    write_file(bad, replaced(r.text, "\"outcome\":\"" + record.outcome + "\"",
+                             "\"outcome\":\"Walks\\nhome\\u001b]0;x\\u0007\""));
+    run = replay(bad);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(line_count(run.err), 1) << run.err;
+    EXPECT_NE(run.err.find("\"Walks\\x0ahome\\x1b]0;x\\x07\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+}
+
 TEST(RecordReplay, ARecordOfACaseFileThatHasSinceChangedIsRefused) {
     Recorded r;
     const fs::path data = r.folder.path / "data";

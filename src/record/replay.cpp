@@ -9,6 +9,7 @@
 #include "record/record_json.h"
 #include "record/recorder.h"
 
+#include <cstdio>
 #include <deque>
 #include <sstream>
 
@@ -64,6 +65,24 @@ bool parse_count(std::string_view digits, int& n) {
         n = n * 10 + (c - '0');
     }
     return true;
+}
+
+// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
+// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
+// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+            continue;
+        }
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\x%02x", u);
+        out += esc;
+    }
+    return out;
 }
 
 template <class T> std::string shown(const std::optional<T>& v) {
@@ -239,7 +258,8 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
     set_data_dir(data_dir);
     const std::string hash = case_file_hash(r.case_file);
     if (hash.empty()) {
-        err << "vantrel: " << path << ": the case file \"" << r.case_file << "\" is not there\n";
+        err << "vantrel: " << path << ": the case file \"" << printable(r.case_file)
+            << "\" is not there\n";
         return kReplayBadRecord;
     }
     if (hash != r.case_hash) {
@@ -267,7 +287,8 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         return kReplayDiffers;
     }
     if (const auto d = first_difference(r, *replayed)) {
-        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << d->what << "\n";
+        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << printable(d->what)
+            << "\n";
         return kReplayDiffers;
     }
     const std::size_t n = r.minutes.size();
