@@ -81,13 +81,13 @@ std::string parse_seed(const std::string& text, Options& o) {
 
 // One option of the command line. `apply` takes the value (empty for an option without one)
 // and returns the line that says what is wrong with it, or nothing.
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     bool takes_value;
     std::string (*apply)(Options& o, const std::string& value);
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--terminal", false,
      [](Options& o, const std::string&) {
          o.mode = Options::Mode::terminal;
@@ -144,9 +144,9 @@ constexpr OptionSpec kOptions[] = {
      }},
 };
 
-const OptionSpec* find_option(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (spec.name == name) return &spec;
+const OptionRule* find_option(std::string_view name) {
+    for (const OptionRule& option : kOptions)
+        if (option.name == name) return &option;
     return nullptr;
 }
 
@@ -164,14 +164,14 @@ int value_error(const std::string& line) {
 std::optional<int> parse_options(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        const OptionSpec* spec = find_option(word);
-        if (!spec) return usage_error("unknown option '" + word + "'");
+        const OptionRule* option = find_option(word);
+        if (!option) return usage_error("unknown option '" + word + "'");
         std::string value;
-        if (spec->takes_value) {
+        if (option->takes_value) {
             if (i + 1 >= argc) return usage_error("option '" + word + "' needs a value");
             value = argv[++i];
         }
-        if (std::string problem = spec->apply(o, value); !problem.empty())
+        if (std::string problem = option->apply(o, value); !problem.empty())
             return value_error(problem);
         if (o.action != Options::Action::run) return std::nullopt; // the rest is not looked at
     }

@@ -20,9 +20,8 @@ struct Result {
     std::string out;
 };
 
-Result run_binary(const std::string& args) {
-    const std::string cmd = std::string(VANTREL_BINARY) + " --headless --data " +
-                            VANTREL_TEST_FIXTURES "/basic " + args + " 2>/dev/null";
+// A shell command's status and standard output; -1 when it could not run or was killed.
+Result read_command(const std::string& cmd) {
     Result r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -32,6 +31,11 @@ Result run_binary(const std::string& args) {
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+}
+
+Result run_binary(const std::string& args) {
+    return read_command(std::string(VANTREL_BINARY) + " --headless --data " +
+                        VANTREL_TEST_FIXTURES "/basic " + args + " 2>/dev/null");
 }
 
 // A shell command line with the program as $P: its status, standard output and error.
@@ -44,14 +48,8 @@ Outcome run_shell(const std::string& line, const std::filesystem::path& dir) {
     const std::string err_file = (dir / "stderr").string();
     const std::string cmd =
         "P=" + std::string(VANTREL_BINARY) + "; (" + line + ") 2>'" + err_file + "'";
-    Outcome r{-1, "", ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    const Result run = read_command(cmd);
+    Outcome r{run.status, run.out, ""};
     std::ifstream in(err_file);
     std::ostringstream text;
     text << in.rdbuf();

@@ -3,7 +3,7 @@
 # case file far beyond the bound, a key script that is endless, a FIFO or a folder. Each must end
 # within seconds under a memory limit, at the disk-error screen for a data file and with one line
 # on standard error and status 2 for a key file.
-# Usage: bash tests/special_files.sh <path-to-vantrel> <source-dir>
+# Usage: bash tests/fifo_and_device_files.sh <path-to-vantrel> <source-dir>
 set -u
 
 program=${1:?path to vantrel}
