@@ -1,6 +1,8 @@
 // Whole-file reads that only take regular files, never block and stop at a bound.
 #include "platform/bounded_file.h"
 
+#include "support/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,20 +15,13 @@ namespace {
 
 class BoundedFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vantrel-bounded-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string path(const char* name) const { return (dir_ / name).string(); }
     std::string write(const char* name, const std::string& text) const {
         std::ofstream(path(name), std::ios::binary) << text;
         return path(name);
     }
-    std::filesystem::path dir_;
+    vantrel::testing::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path;
 };
 
 } // namespace

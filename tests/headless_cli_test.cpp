@@ -1,5 +1,6 @@
 // The command-line contract of headless runs, checked on the real program.
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,18 +69,14 @@ int count_lines(const std::string& text) {
 class CommandLine : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("vantrel-cli-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
         std::filesystem::create_directories(dir_ / "empty");
         std::filesystem::create_directories(dir_ / "folder");
         std::ofstream(dir_ / "plain") << "x";
     }
     void TearDown() override {
+        // A test may take the rights off "folder"; the folder's removal needs them back.
         std::error_code ec;
         std::filesystem::permissions(dir_ / "folder", std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
     }
     // `%` in a line stands for the test's own folder.
     Outcome run(std::string line) {
@@ -87,7 +84,8 @@ class CommandLine : public ::testing::Test {
             line.replace(at, 1, dir_.string());
         return run_shell(line, dir_);
     }
-    std::filesystem::path dir_;
+    vantrel::testing::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path;
 };
 
 int count_screens(const std::string& out) {

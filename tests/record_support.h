@@ -4,6 +4,7 @@
 #include "record/record_json.h"
 #include "record/record_switches.h"
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,6 @@
 namespace vantrel::testing {
 
 namespace fs = std::filesystem;
-
-// A new empty folder, removed with the object.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-record-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path, ec);
-    }
-    std::string str() const { return path.string(); }
-};
 
 inline std::string read_file(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
