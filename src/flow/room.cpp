@@ -1,0 +1,27 @@
+#include "flow/room.h"
+
+namespace vantrel {
+
+namespace {
+Room chosen = Room::classic;
+}
+
+Room room() {
+    return chosen;
+}
+
+void set_room(Room r) {
+    chosen = r;
+}
+
+std::string_view room_name(Room r) {
+    return r == Room::current ? "current" : "classic";
+}
+
+std::optional<Room> room_from_name(std::string_view name) {
+    if (name == "classic") return Room::classic;
+    if (name == "current") return Room::current;
+    return std::nullopt;
+}
+
+} // namespace vantrel
