@@ -2,7 +2,8 @@
 // page, read with the system's own field reader. Beside the format, the doses the teaching names
 // are checked against the patient they are written for: a child's first shock is 2 J/kg, no
 // shock goes beyond the biphasic 200 J or 10 J/kg, a child's epinephrine is 0.01 mg/kg and
-// amiodarone 5 mg/kg (300 mg at most), an adult's epinephrine is 1 mg.
+// amiodarone 5 mg/kg (300 mg at most), an adult's epinephrine is 1 mg, and a sedation is enough
+// to count as one (0.02 mg/kg of midazolam) without going past 0.15 mg/kg.
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
 #include "platform/console.h"
@@ -56,7 +57,7 @@ std::vector<std::string> read_teaching(std::string_view name) {
 // The weight the model gives the patient on average: 0.85 times the file's weight plus half
 // its spread (the loader's rule), and the least it can draw.
 struct Weight {
-    double mean, least;
+    double mean, least, most;
 };
 
 Weight case_weight(std::string_view name) {
@@ -67,7 +68,7 @@ Weight case_weight(std::string_view name) {
     read_number_field_exact(); // special-problem type
     const double wt = read_number_field_exact(), spread = read_number_field_exact();
     close_file();
-    return {0.85 * wt + spread / 2.0, 0.85 * wt};
+    return {0.85 * wt + spread / 2.0, 0.85 * wt, 0.85 * wt + spread};
 }
 
 // Every amount that follows `word` in the joined teaching text ("EPI 0.2 MG" gives 0.2).
@@ -98,9 +99,11 @@ TEST(CurrentTeaching, EveryCaseHasTenTextsThatFitTheirRows) {
         SCOPED_TRACE(std::string(name));
         const auto lines = file_lines(std::string(name));
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(kTeachingTexts)) << "one text a line";
-        for (const std::string& line : lines)
-            if (line.find(',') != std::string::npos)
+        for (const std::string& line : lines) {
+            if (line.find(',') != std::string::npos) {
                 EXPECT_TRUE(line.front() == '"' && line.back() == '"') << line;
+            }
+        }
         std::vector<std::string> texts;
         ASSERT_NO_THROW(texts = read_teaching(name));
         for (const std::string& t : texts) {
@@ -150,9 +153,16 @@ TEST(CurrentTeaching, DrugDosesSuitThePatient) {
         }
         for (double mg : amounts_after(text, "AMIODARONE")) {
             EXPECT_LE(mg, 300.0);
-            if (is_child(name) && 5.0 * w.mean < 300.0)
+            if (is_child(name) && 5.0 * w.mean < 300.0) {
                 EXPECT_NEAR(mg / w.mean, 5.0, 0.75) << "a child's amiodarone of " << mg;
-            if (!is_child(name)) EXPECT_TRUE(mg == 300.0 || mg == 150.0) << mg;
+            }
+            if (!is_child(name)) {
+                EXPECT_TRUE(mg == 300.0 || mg == 150.0) << mg;
+            }
+        }
+        for (double mg : amounts_after(text, "MIDAZOLAM")) {
+            EXPECT_GE(mg / w.most, 0.02) << "too little midazolam to sedate: " << mg;
+            EXPECT_LE(mg / w.least, 0.15) << "midazolam enough to stop the breathing: " << mg;
         }
     }
 }
