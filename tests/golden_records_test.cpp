@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,21 @@ TEST(GoldenRecords, EachIsACompleteRecordOfItsCaseAtSeedOne) {
         EXPECT_TRUE(r.record.outcome_index.has_value()) << name << " was left, not ended";
         EXPECT_TRUE(r.record.good_management.has_value()) << name << " has no comparison";
     }
+}
+
+// Replay compares what the screens showed; this compares every byte, the comparison run and the
+// teaching texts included, so that no change to what the recorder writes goes unseen.
+TEST(GoldenRecords, WrittenAgainTheyAreTheSameByteForByte) {
+    TempFolder fresh;
+    const std::string command = std::string(VANTREL_GOLDEN_TOOL) + " --jobs 4 --data " +
+                                VANTREL_SOURCE_DATA + " " + fresh.str();
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> differing;
+    for (const std::string& name : expected_records())
+        if (read_file(fresh.path / name) != read_file(kGolden / name)) differing.push_back(name);
+    ASSERT_TRUE(differing.empty())
+        << differing.size() << " records differ, the first " << differing.front()
+        << "; if the change is meant, run tools/regenerate-golden and commit with the reason";
 }
 
 class GoldenReplay : public ::testing::TestWithParam<std::string> {};
