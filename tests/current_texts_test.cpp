@@ -1,11 +1,13 @@
 // The current room's texts in data/current/: each case's teaching points and the instructions
-// page, read with the system's own field reader. Beside the format, the doses the teaching names
+// page, read with the system's own field reader, and its managements in
+// tools/managements/current/. Beside the format, the doses the teaching names
 // are checked against the patient they are written for: a child's first shock is 2 J/kg, no
 // shock goes beyond the biphasic 200 J or 10 J/kg, a child's epinephrine is 0.01 mg/kg and
 // amiodarone 5 mg/kg (300 mg at most), an adult's epinephrine is 1 mg, and a sedation is enough
 // to count as one (0.02 mg/kg of midazolam) without going past 0.15 mg/kg.
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
+#include "manage/case_driver.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -200,5 +202,21 @@ TEST(CurrentInstructions, EveryPageFitsTheScreenAndTheTextEnds) {
             EXPECT_LE(line.size(), kWidestInstruction) << line;
             EXPECT_TRUE(printable(line)) << line;
         }
+    }
+}
+
+TEST(CurrentManagements, EveryCaseHasAGoodManagementAndACommonErrorThatParse) {
+    const std::string folder = std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/current/";
+    std::vector<std::string> files{"STANDARD"};
+    for (std::string_view name : all_case_files()) {
+        files.push_back(std::string(name));
+        files.push_back("errors/" + std::string(name));
+    }
+    for (const std::string& f : files) {
+        SCOPED_TRACE(f);
+        std::vector<driver::Rule> rules;
+        std::string error;
+        EXPECT_TRUE(driver::read_management_file(folder + f, rules, error)) << error;
+        EXPECT_FALSE(rules.empty());
     }
 }
