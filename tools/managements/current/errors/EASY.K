@@ -19,7 +19,4 @@ once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
-once ry>4 bp>0 bp<90 : dopamine = 2
-once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
-once ry>4 bp>0 bp<90 cy>8 since_shock>=2 : norepinephrine = 15
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer
