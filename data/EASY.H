@@ -47,6 +47,6 @@ The V-tach gives no pulse: an arrest first.  DEFIB
 "Ventilation is what he lacks: bag him, and with a"
 tube order HYPERVENTILATE (here: ventilate well).
 NALOXONE 2 MG IV (NARCAN) is an adjunct: repeat it
-"if he slips back; in life IM or intranasal, no IV."
+"if he slips back (in life IM or intranasal if no IV)."
 LIDOCAINE 100 MG if the V-tach comes back (today
 amiodarone).  ICU once he is awake and stable.

@@ -49,4 +49,4 @@ Then SALINE 20 cc/kg over 5-10 minutes (180 cc: here
 No bicarbonate: the fluid corrects this acidosis.
 Check DEXTROSTIX.  The tube and EPI 0.9 MG ET only if
 he arrests or the rate falls under 60 with poor flow.
-"Pediatric ICU once perfused, with a rate fit for 11 mo."
+Pediatric ICU only once his rate suits 11 months.
