@@ -44,7 +44,7 @@ Accidental hypothermia (near 87 F): the cold heart
 "is slow and stiff, and fibrillates when disturbed."
 Take the TEMP with a low-reading thermometer and
 "start WARMING at once (in arrest, in life: by"
-extracorporeal support).  Intubate; HYPERVENTILATE.
+"extracorporeal support).  Intubate gently; ventilate."
 While she is this cold space EPI 1 MG to every 6-10
 minutes.  V-fib: DEFIB 360; after three failed
 "shocks warm above 86 F first.  Here, as in older"

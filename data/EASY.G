@@ -49,4 +49,4 @@ here it helps the shock work.  Sedate him first
 "(MORPHINE 2 MG here; in life a short-acting sedative),"
 "then CARDIOVERT 100 (synchronized in life).  If he"
 "worsens, shock at once; no pulse: DEFIB 200.  Then a"
-LIDOCAINE DRIP 2 mg/min; transfer to the CCU.
+LIDOCAINE DRIP 2 mg/min (optional today); the CCU.

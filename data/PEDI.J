@@ -46,7 +46,7 @@ In life an intraosseous needle goes in at once when
 veins fail; this room has none: keep ordering the IV.
 Then SALINE 20 cc/kg over 5-10 minutes (180 cc: here
 "about 1350 cc/hour), repeated while perfusion is poor."
-No bicarbonate: the fluid corrects this acidosis.
+No bicarbonate: fluid treats the cause of the acidosis.
 Check DEXTROSTIX.  The tube and EPI 0.9 MG ET only if
 he arrests or the rate falls under 60 with poor flow.
 Pediatric ICU only once his rate suits 11 months.

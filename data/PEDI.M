@@ -44,7 +44,7 @@ What are your orders?
 fibrillates easily.
 "DEFIB at once at 2 J/kg (DEFIB 40), then 4 J/kg (80)."
 LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 0.5 mg/min
-(25 micrograms/kg/min: weak heart) keep V-fib away.
+(25 mcg/kg/min: weak heart) hold V-fib off here.
 After conversion the muscle stays weak: DOBUTAMINE
 "(5-10 micrograms/kg/min), DOPAMINE if it falls; no"
 extra fluid (wet lungs; this room does not show it).
