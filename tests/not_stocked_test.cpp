@@ -3,7 +3,6 @@
 // since answer only lines the staff would not otherwise understand and are skipped in any
 // order the program carries out.
 #include "flow/run_state.h"
-#include "orders/dispatcher.h"
 #include "orders/order_check.h"
 #include "orders/order_record.h"
 #include "orders/vocabulary.h"
@@ -87,9 +86,9 @@ TEST(NotStocked, AddedNamesAnswerOnlyLinesOtherwiseNotUnderstood) {
         {"heparin 5000 units", kIv, 0, 0, kNotStocked, 0, 0},
         {"stop heparin", kIv, 0, 0, kNotStocked, 0, 0},
         {"versed", kNoIv, 0, 0, kNotStocked, 0, 0},
-        // ... "Huh?": a route no handler takes alone.
-        {"norepinephrine drip", kIv, 0, 0, kNotStocked, 0, 0, 54},
-        {"aspirin 325 mg po", kNoIv, 0, 0, kNotStocked, 0, 0, 56},
+        // ... "Huh?": a route no handler takes alone passes the check; the dispatcher answers.
+        {"norepinephrine drip", kIv, 0, 0, 0, 0, 0, 54},
+        {"aspirin 325 mg po", kNoIv, 0, 0, 0, 0, 0, 56},
         // ... a unit that fits no drug of the line.
         {"heparin 5000 units iv", kIv, 0, 0, kNotStocked, 0, 0, 50},
         {"vasopressin 40 units iv", kIv, 0, 0, kNotStocked, 0, 0, 50},

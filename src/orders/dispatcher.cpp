@@ -89,6 +89,9 @@ constexpr Handler kRoutes[] = {
 };
 
 void not_understood() {
+    // A drug of current practice the room lacks, named beside what the staff cannot act on
+    // ("norepinephrine drip"): the shortage is the answer.
+    if (order.added_not_stocked != 0) return drug_not_stocked();
     say(message_row_2, head_nurse, "Huh?");
     press_return();
     run.minute_passes = 0.0f;
@@ -105,20 +108,7 @@ void run_handler(std::span<const Handler> table, std::int16_t value) {
     not_understood();
 }
 
-bool in_table(std::span<const Handler> table, std::int16_t value) {
-    for (const auto& h : table)
-        if (h.code == value) return true;
-    return false;
-}
-
 } // namespace
-
-bool order_has_handler() {
-    if (order.order_command != 0) return in_table(kCommands, order.order_command);
-    if (order.order_procedure != 0) return in_table(kProcedures, order.order_procedure);
-    if (order.order_drug != 0) return in_table(kDrugs, order.order_drug);
-    return in_table(kRoutes, order.order_route);
-}
 
 void dispatch_order() {
     clear_messages();

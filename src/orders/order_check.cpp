@@ -3,7 +3,6 @@
 #include "orders/order_check.h"
 
 #include "flow/run_state.h"
-#include "orders/dispatcher.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
@@ -154,16 +153,16 @@ int check_dose() {
 }
 
 // A drug of current practice that the room lacks ("amiodarone 300 mg") gets the nurse's "we
-// don't have any" only where the rest of the line means nothing to the staff: "What?", "Huh?",
-// or "I don't get it." and a unit refusal when no drug or procedure of the room is named.
-// Anywhere else the name is skipped like any unknown word, so "intubate with succinylcholine"
-// still intubates and "stop atropine and heparin" is still refused for the atropine.
+// don't have any" only where the rest of the line means nothing to the staff: "What?", or "I
+// don't get it." and a unit refusal when no drug or procedure of the room is named (the
+// dispatcher answers the same where it would say "Huh?"). Anywhere else the name is skipped
+// like any unknown word, so "intubate with succinylcholine" still intubates and "stop atropine
+// and heparin" is still refused for the atropine.
 void answer_added_not_stocked_name() {
     if (order.added_not_stocked == 0) return;
     const float reply = order.order_error;
     const bool nothing_named = order.order_drug == 0 && order.order_procedure == 0;
-    const bool unknown = reply == 4.0f || (reply == 0.0f && !order_has_handler()) ||
-                         ((reply == 2.0f || reply == 11.0f) && nothing_named);
+    const bool unknown = reply == 4.0f || ((reply == 2.0f || reply == 11.0f) && nothing_named);
     if (!unknown) return;
     order.order_error = 0.0f;
     order.order_command = code::not_stocked;
