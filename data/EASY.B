@@ -6,9 +6,9 @@ The paramedics found a pulse of 30 and a pressure of
 He takes only an aspirin a day; no allergies.
 Weight about 80 kg.
 As he is moved onto your stretcher he becomes
-gray and stops answering.  The nurse cannot feel
-a pulse; look at the monitor.
-C.P.R. has been started; the IV is running.
+"gray and stops answering; the nurse calls you"
+to the monitor.
+The IV is running.
 An old tracing in his chart shows first-degree block.
 What are your orders?
 0
