@@ -306,6 +306,14 @@ TEST(RecordDebrief, NotesForTheRoomsOlderDrugs) {
     EXPECT_NE(c.find("norepinephrine is the first vasopressor"), std::string::npos) << c;
     EXPECT_EQ(c.find("documented severe"), std::string::npos) << c;
 
+    // A faint pulse with no pressure counts as none.
+    record::CaseRecord faint = child;
+    faint.minutes = {minute(0, "FAINT")};
+    faint.orders = {order("shock", "defibrillation", 0)};
+    const std::string f = notes_text(faint);
+    EXPECT_NE(f.find("monophasic"), std::string::npos) << f;
+    EXPECT_EQ(f.find("synchronized"), std::string::npos) << f;
+
     // The same shock without a pulse is a defibrillation; both notes when both happened.
     child.orders.push_back(order("shock", "defibrillation", 1));
     c = notes_text(child);

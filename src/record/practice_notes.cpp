@@ -74,11 +74,13 @@ bool given(const CaseRecord& r, const char* name) {
     return false;
 }
 
-// Whether the patient had a pulse when the order was typed: the screen of the order's minute
-// (the last one shown with that number) says so.
+// Whether the patient had a pulse with a pressure when the order was typed: the screen of the
+// order's minute (the last one shown with that number) says so. A FAINT pulse has no pressure
+// (NO B.P.) and counts as none, as the cases teach.
 bool pulse_at(const CaseRecord& r, const Order& o) {
     for (auto m = r.minutes.rbegin(); m != r.minutes.rend(); ++m)
-        if (m->minute == o.minute) return !m->pulse.empty() && m->pulse != "NO";
+        if (m->minute == o.minute)
+            return !m->pulse.empty() && m->pulse != "NO" && m->pulse != "FAINT";
     return false;
 }
 
