@@ -13,7 +13,7 @@ const std::vector<VocabularyEntry>& current_vocabulary() {
     using namespace current_code;
     // clang-format off
     static const std::vector<VocabularyEntry> table{
-        {"PACE", pacing}, {"PACING", pacing}, {"TRANSCUTANEOUS", pacing},
+        {"PACE", pacing}, {"PACING", pacing},
         {"AMIODARONE", amiodarone}, {"CORDARONE", amiodarone},
         {"MAGNESIUM", magnesium},
         {"MIDAZOLAM", midazolam}, {"VERSED", midazolam},
