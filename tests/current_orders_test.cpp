@@ -90,6 +90,17 @@ void io_only() {
 void tube() {
     ps.et = 1;
 }
+void io_only_arrest() {
+    ps.iv = 0;
+    ps.io = 1;
+    ps.ry = rhythm::asystole;
+    ps.bp = 0.0f;
+}
+void child_10_arrest() {
+    ps.wt = 10.0f;
+    ps.ry = rhythm::asystole;
+    ps.bp = 0.0f;
+}
 void child_10() {
     ps.wt = 10.0f;
 }
@@ -247,7 +258,10 @@ const Row kCurrentOrders[] = {
     {"amiodarone 300 mg", "", v_fib, 0, nullptr, f_amio, 300.0f / 70.0f, true},
     {"amiodarone 300 mg", "", v_fib, 0, nullptr, f_antiarrhythmic, 1.0f, true},
     {"cordarone 50 mg", "", child_10, 0, nullptr, f_amio, 5.0f, true},
-    {"amiodarone 2 amps", "", nullptr, 0, nullptr, f_amio, 300.0f / 70.0f, true},
+    {"amiodarone 2 amps", "", v_fib, 0, nullptr, f_amio, 300.0f / 70.0f, true},
+    {"amiodarone 300 mg", "Y", nullptr, 0, "That seems like a lot.", f_amio, 300.0f / 70.0f,
+     true},
+    {"amiodarone 150 mg", "", nullptr, 0, nullptr, f_amio, 150.0f / 70.0f, true},
     {"amiodarone 300 mg", "", no_line, 7, "No IV started yet.", f_amio, 0.0f, false},
     {"amiodarone 300 g", "", nullptr, 11, "measure it that way.", f_amio, 0.0f, false},
     {"amiodarone 300", "", nullptr, 9, "with the proper units.", f_amio, 0.0f, false},
@@ -285,15 +299,18 @@ const Row kCurrentOrders[] = {
     {"i.o.", "", io_only, 0, "The IO is already in.", f_io, 1.0f, false},
     {"stop io", "", nullptr, 0, "There's no IO in place.", f_io, 0.0f, false},
     {"stop io", "", io_only, 0, "Removing the IO needle.", f_io, 0.0f, true},
-    {"epi 1 mg", "", io_only, 0, nullptr, f_last_epi, 4.0f, true},
+    {"epi 1 mg", "", io_only_arrest, 0, nullptr, f_last_epi, 4.0f, true},
     {"epi 1 mg io", "", nullptr, 0, "There's no IO in place.", f_last_epi, -1.0f, false},
-    {"epi 1 mg intraosseous", "", io_only, 0, nullptr, f_epic, 10.0f, true},
+    {"epi 1 mg intraosseous", "", io_only_arrest, 0, nullptr, f_epic, 10.0f, true},
     // Epinephrine: 1 mg, or 0.01 mg/kg.
     {"epi 1 mg", "", no_line, 7, "No IV started yet.", f_last_epi, -1.0f, false},
-    {"epinephrine 0.1 mg", "", child_10, 0, nullptr, f_last_epi, 4.0f, true},
-    {"epinephrine 100 mcg", "", child_10, 0, nullptr, f_epic, 10.0f, true},
-    {"adrenaline 1 mg", "N", child_10, 0, "Cancelling the order.", f_last_epi, -1.0f, false},
-    {"epi 0.1 mg", "N", nullptr, 0, "Cancelling the order.", f_last_epi, -1.0f, false},
+    {"epinephrine 0.1 mg", "", child_10_arrest, 0, nullptr, f_last_epi, 4.0f, true},
+    {"epinephrine 100 mcg", "", child_10_arrest, 0, nullptr, f_epic, 10.0f, true},
+    {"adrenaline 1 mg", "N", child_10_arrest, 0, "Cancelling the order.", f_last_epi, -1.0f,
+     false},
+    {"epi 0.1 mg", "Y", asystole, 0, "That's not very much.", f_last_epi, 4.0f, true},
+    {"epi 1 mg", "N", nullptr, 0, "Cancelling the order.", f_last_epi, -1.0f, false},
+    {"epi 20 mcg", "", nullptr, 0, nullptr, f_last_epi, 4.0f, true},
     // Atropine for a slow rhythm with a pulse: 1 mg, to 3 mg.
     {"atropine 1 mg", "", slow, 0, nullptr, f_tatr, 1.0f / 70.0f, true},
     {"atropine 1 mg", "", asystole, 0, nullptr, f_atropine_no_pulse, 1.0f, true},

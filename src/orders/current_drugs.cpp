@@ -53,9 +53,16 @@ void no_time() {
     run.minute_passes = 0.0f;
 }
 
+// The nurse's questions for a dose outside [least, most].
+bool dose_within(float given, float least, float most) {
+    const bool too_small = given < least;
+    const bool too_large = given > most;
+    return dose_stands(too_small, too_large);
+}
+
 // The dose questions around a standard dose (mg, or the drug's unit, for this patient).
 bool near_standard(float given, float standard) {
-    return dose_stands(given<0.5f * standard, given> 1.5f * standard);
+    return dose_within(given, 0.5f * standard, 1.5f * standard);
 }
 
 // How much of the standard dose is needed, and how much acts, down the tube.
@@ -147,7 +154,12 @@ void current_epinephrine() {
     const float dose = mg_per_kg(0.1f, 1.0f);
     const float f = tube_factor(child_patient());
     const float standard = std::min(0.01f * weight(), 1.0f) * f;
-    if (!near_standard(dose * weight(), standard)) return;
+    const float mg = dose * weight();
+    // With a pulse the arrest dose is no bolus to give: only a push dose (1 mcg/kg, 50 mcg at
+    // most) goes without the nurse's question.
+    const bool pulse = pulse_present();
+    const float most = pulse ? std::min(0.001f * weight(), 0.05f) * f : 1.5f * standard;
+    if (!dose_within(mg, pulse ? 0.0f : 0.5f * standard, most)) return;
     ps.epic += 1000.0f * dose / f; // the classic 100 per cc/kg of 0.1 mg/ml
     if (ps.epic > 10.0f) ps.epic = ps.epinephrine_rate > 0.0f ? 13.0f : 10.0f;
     ps.last_epi_minute = ps.cy;
@@ -162,7 +174,9 @@ void current_atropine() {
     const float standard = (child_patient() ? std::min(0.02f * weight(), 0.5f) : 1.0f) * f;
     const float most = child_patient() ? 1.0f : 3.0f;
     const bool past_most = ps.tatr * weight() + mg / f > most + 0.01f;
-    if (!dose_stands(mg<0.5f * standard, mg> 1.5f * standard || past_most)) return;
+    const bool too_small = mg < 0.5f * standard;
+    const bool too_large = mg > 1.5f * standard || past_most;
+    if (!dose_stands(too_small, too_large)) return;
     if (!pulse_present()) {
         // Without a pulse atropine does nothing today: noted, counted, no effect.
         ps.atropine_without_pulse = 1;
@@ -190,7 +204,7 @@ void current_bicarbonate() {
     const float dose = pediatric_strength()
                            ? dose_per_kg(0.5f, {{code::amp, 10.0f}, {code::meq, 1.0f}})
                            : dose_per_kg(1.0f, {{code::amp, 50.0f}, {code::meq, 1.0f}});
-    if (!dose_stands(dose<0.4f, dose> 2.0f)) return;
+    if (!dose_within(dose, 0.4f, 2.0f)) return;
     const bool indicated = ps.k >= kBicarbonatePotassium || ps.sodium_channel_poisoning != 0;
     if (!indicated) ps.bicarbonate_unindicated = 1;
     ps.bic += 7.0f * dose;
@@ -211,7 +225,7 @@ void current_dextrose() {
     // 0.5 to 1 g/kg for a child; 25 g, to 50 g, for an adult.
     const float too_little = std::min(0.2f * weight(), 10.0f);
     const float too_much = 1.1f * std::min(weight(), 50.0f);
-    if (!dose_stands(grams<too_little, grams> too_much)) return;
+    if (!dose_within(grams, too_little, too_much)) return;
     ps.sgl = std::floor(ps.sgl + 200.0f * grams_per_kg); // the classic 100 per cc/kg of 50 %
 }
 
@@ -236,8 +250,9 @@ void current_amiodarone() {
     const float mg = dose * weight();
     // 300 mg then 150 mg for an adult; 5 mg/kg (to 300 mg) for a child.
     const float too_little = 0.5f * std::min(5.0f * weight(), 150.0f);
-    const float too_much = 1.2f * std::min(5.0f * weight(), 300.0f);
-    if (!dose_stands(mg<too_little, mg> too_much)) return;
+    // With a pulse 150 mg (5 mg/kg for a child) is the dose, given over ten minutes.
+    const float too_much = 1.2f * std::min(5.0f * weight(), pulse_present() ? 150.0f : 300.0f);
+    if (!dose_within(mg, too_little, too_much)) return;
     ps.amio += dose;
     note_antiarrhythmic();
 }
@@ -253,7 +268,7 @@ void current_lidocaine() {
         return refuse(11);
     // 2 % is 20 mg/ml; an ampoule is 100 mg. 1 to 1.5 mg/kg, then 0.5 to 0.75 mg/kg.
     const float dose = mg_per_kg(20.0f, 100.0f) / tube_factor(false);
-    if (!dose_stands(dose<0.4f, dose> 1.8f)) return;
+    if (!dose_within(dose, 0.4f, 1.8f)) return;
     ps.lido += 25.0f * dose;
     ps.lidocaine_given = 1;
     note_antiarrhythmic();
@@ -265,21 +280,21 @@ void current_magnesium() {
     const float mg = dose * weight();
     const float too_little = child_patient() ? 20.0f * weight() : 1000.0f;
     const float too_much = 1.1f * std::min(50.0f * weight(), 2000.0f);
-    if (!dose_stands(mg<too_little, mg> too_much)) return;
+    if (!dose_within(mg, too_little, too_much)) return;
     ps.mag += dose;
 }
 
 void current_midazolam() {
     // Titrated: 0.02 to 0.05 mg/kg for an adult, to 0.1 mg/kg for a child; 5 mg at most a dose.
     const float dose = order.amount_per_kg;
-    if (!dose_stands(dose<0.01f, dose> 0.1f || dose * weight() > 5.0f)) return;
+    if (!dose_within(dose, 0.01f, std::min(0.1f, 5.0f / weight()))) return;
     ps.sed += dose;
 }
 
 void current_etomidate() {
     // 2 mg/ml; 0.1 to 0.15 mg/kg for a procedure. 0.15 mg/kg sedates as 0.05 mg/kg of midazolam.
     const float dose = mg_per_kg(2.0f, 0.0f);
-    if (!dose_stands(dose<0.05f, dose> 0.3f)) return;
+    if (!dose_within(dose, 0.05f, 0.3f)) return;
     ps.sed += dose / 3.0f;
 }
 
@@ -312,7 +327,7 @@ void current_blood() {
     float ml = 0.0f;
     if (!fluid_ml_per_kg(ml, kMlPerBloodUnit)) return;
     // 10 to 20 ml/kg a bolus (a child), 300 to 1000 ml for an adult.
-    if (!dose_stands(ml<2.5f, ml> 20.0f)) return;
+    if (!dose_within(ml, 2.5f, 20.0f)) return;
     give_fluid_bolus(ml);
     ps.hct = (ps.hct * kBloodMlPerKg + kPackedHct * ml) / (kBloodMlPerKg + ml);
     giving(std::round(ml * weight()), "cc of O negative blood.");
@@ -334,7 +349,7 @@ void current_saline() {
     float ml = 0.0f;
     if (!fluid_ml_per_kg(ml, 0.0f)) return;
     // 10 to 20 ml/kg a bolus for a child, 500 to 1000 ml for an adult.
-    if (!dose_stands(ml<2.0f, ml> 22.0f)) return;
+    if (!dose_within(ml, 2.0f, 22.0f)) return;
     give_fluid_bolus(ml);
     ps.hct -= kHctPerMlKg * ml;
     giving(std::round(ml * weight()), "cc of saline.");
