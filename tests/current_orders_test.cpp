@@ -403,6 +403,10 @@ const Row kCurrentOrders[] = {
     {"synchronised cardioversion 100", "", v_tach_pulse, 0, nullptr, f_joules, 100.0f, true},
     {"synchronous shock 100", "", atrial_fib, 0, nullptr, f_joules, 100.0f, true},
     {"sync", "100{RET}", v_tach_pulse, 0, nullptr, f_joules, 100.0f, true},
+    {"cardiovert 100", "Y", v_tach_pulse, 0, nullptr, f_unsync, 0.0f, true},
+    {"cardioversion 100", "N", v_tach_pulse, 0, nullptr, f_unsync, 1.0f, true},
+    {"cardiovert 100", "Y", v_fib, 0, "there's no QRS to sync on.", f_shock_minute, -1.0f, false},
+    {"stop cardiovert", "", v_fib, 2, "I don't get it.", f_shock_minute, -1.0f, false},
     {"sync 200", "", v_fib, 0, "there's no QRS to sync on.", f_shock_minute, -1.0f, false},
     {"sync 100", "", awake, 0, nullptr, f_awake_shock, 1.0f, true},
     // What today's practice no longer uses.

@@ -27,7 +27,8 @@ bool one_of(int16_t value, std::initializer_list<int16_t> set) {
     return false;
 }
 
-// Words that name the same order in another form: "sync 100" is a synchronized shock, "pacer"
+// Words that name the same order in another form: "sync 100" is a synchronized shock,
+// "cardiovert" a shock that may be, "pacer"
 // is the transcutaneous pacer, the blood in "blood gas" is the sample, and "per minute" after a
 // pacing rate is no dose per kilogram.
 void normalise() {
@@ -35,6 +36,11 @@ void normalise() {
         order.order_drug == 0 && order.order_command == 0) {
         order.order_procedure = code::defib;
         order.action_words += 1.0f;
+    }
+    // A cardioversion is a shock; the nurse asks whether to sync when the order does not say.
+    if (order.order_procedure == current_code::cardioversion) {
+        order.order_procedure = code::defib;
+        if (order.order_modifier == 0) order.order_modifier = current_code::sync_unsaid;
     }
     if (order.order_procedure == code::pacemaker) order.order_procedure = current_code::pacing;
     if (order.order_drug == current_code::blood &&

@@ -7,8 +7,9 @@
 
 namespace vantrel::current_code {
 
-// Procedures: transcutaneous pacing (the classic room has no word with this code).
-constexpr std::int16_t pacing = 7;
+// Procedures: transcutaneous pacing and cardioversion (the classic room has no word with these
+// codes; there "cardiovert" is a shock like "defib").
+constexpr std::int16_t pacing = 7, cardioversion = 8;
 // Drugs and infusions.
 constexpr std::int16_t amiodarone = 24, magnesium = 25, midazolam = 26, etomidate = 27;
 constexpr std::int16_t norepinephrine = 41, blood = 42;
@@ -16,8 +17,9 @@ constexpr std::int16_t norepinephrine = 41, blood = 42;
 constexpr std::int16_t io = 51, im_or_nasal = 55;
 // Units: milliamperes (pacing current) and micrograms.
 constexpr std::int16_t milliamps = 67, mcg = 68;
-// Modifiers: a synchronized shock; which calcium salt.
-constexpr std::int16_t sync = 76, chloride = 77, gluconate = 78;
+// Modifiers: a synchronized shock; which calcium salt; a cardioversion that did not say whether
+// it is synchronized (set by the check, no word).
+constexpr std::int16_t sync = 76, chloride = 77, gluconate = 78, sync_unsaid = 79;
 
 } // namespace vantrel::current_code
 

@@ -51,6 +51,16 @@ float settle_joules() {
     return run.entered_number;
 }
 
+// "Cardiovert" alone: the defibrillator starts unsynchronized, so the nurse asks. ESC at the
+// question goes to the escape menu before anything has changed.
+void ask_sync() {
+    say(message_row_2, med_nurse, "Synchronized?");
+    say(prompt_row, "", "TYPE Y or N: ", false);
+    read_yes_no();
+    order.order_modifier = run.key_code == 'Y' ? current_code::sync : std::int16_t{0};
+    clear_messages();
+}
+
 // A synchronized shock needs a QRS to fire on.
 bool nothing_to_sync_on() {
     return ps.ry == rhythm::v_fib || ps.ry == rhythm::asystole || ps.ry == rhythm::shocked;
@@ -95,6 +105,7 @@ void shock_the_heart(float per_kg, bool had_pulse) {
 } // namespace
 
 void current_defibrillate() {
+    if (order.order_modifier == current_code::sync_unsaid) ask_sync();
     if (synchronized() && nothing_to_sync_on()) {
         say(message_row_1, med_nurse, "It won't fire in sync mode:");
         say(message_row_2, "there's no QRS to sync on.");

@@ -1,7 +1,8 @@
 // The words the current room adds to the order language: today's stock and devices. It is looked
 // up first in that room, so that a drug the classic room answers "We don't have any" for
-// (amiodarone, midazolam, ...) is stocked here, and "IM" names the route naloxone may take; every
-// other word keeps its classic meaning.
+// (amiodarone, midazolam, ...) is stocked here, "IM" names the route naloxone may take and
+// "cardiovert" is the synchronized shock it means today; every other word keeps its classic
+// meaning.
 #include "orders/current_vocabulary.h"
 
 #include "orders/current_codes.h"
@@ -14,6 +15,7 @@ const std::vector<VocabularyEntry>& current_vocabulary() {
     // clang-format off
     static const std::vector<VocabularyEntry> table{
         {"PACE", pacing}, {"PACING", pacing},
+        {"CARDIOVERT", cardioversion}, {"CARDIOVERSION", cardioversion},
         {"AMIODARONE", amiodarone}, {"CORDARONE", amiodarone},
         {"MAGNESIUM", magnesium},
         {"MIDAZOLAM", midazolam}, {"VERSED", midazolam},
