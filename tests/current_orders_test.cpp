@@ -200,6 +200,9 @@ float f_ca() {
 float f_sgl() {
     return ps.sgl;
 }
+float f_tk() {
+    return ps.tk;
+}
 float f_bic() {
     return ps.bic;
 }
@@ -343,6 +346,11 @@ const Row kCurrentOrders[] = {
     {"dextrose 50 cc", "", child_10, 0, nullptr, f_sgl, 200.0f, true},
     {"adult dextrose 50 cc", "", child_10, 0, "For a child I draw up", f_sgl, 100.0f, false},
     {"dextrose 1 amp", "", child_10, 0, "Dextrose 10 % comes in bags:", f_sgl, 100.0f, false},
+    // Insulin: the classic fall in glucose and a shift of potassium.
+    {"insulin 10 units", "", nullptr, 0, nullptr, f_tk, 4.0f - 0.7f, true},
+    {"insulin 3.5 units", "", nullptr, 0, nullptr, f_tk, 4.0f - 0.35f, true},
+    {"insulin 30 units", "N", nullptr, 0, "Cancelling the order.", f_tk, 4.0f, false},
+    {"insulin 10 mg", "", nullptr, 0, "Please reorder in 'units.'", f_tk, 4.0f, false},
     // Bicarbonate: for high potassium (or a sodium-channel poisoning).
     {"bicarb 50 meq", "", nullptr, 0, nullptr, f_bicarb_flag, 1.0f, true},
     {"bicarb 50 meq", "", high_potassium, 0, nullptr, f_bicarb_flag, 0.0f, true},

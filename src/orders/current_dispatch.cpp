@@ -44,6 +44,7 @@ constexpr Handler kDrugs[] = {
     {code::naloxone, current_naloxone},
     {code::diazoxide, retired_diazoxide},
     {code::dextrose, current_dextrose},
+    {code::insulin, current_insulin},
     {code::calcium, current_calcium},
     {current_code::amiodarone, current_amiodarone},
     {current_code::magnesium, current_magnesium},

@@ -28,6 +28,8 @@ namespace {
 
 // Serum potassium from which bicarbonate is indicated (moderate hyperkalaemia and above).
 constexpr float kBicarbonatePotassium = 6.0f;
+// The fall in potassium a full dose of insulin brings (a mean of the reported 0.6 to 1 mEq/L).
+constexpr float kInsulinPotassiumShift = 0.7f;
 // Atropine's heart effects stop growing at this total per kilogram; below the slowing total a
 // dose slows the heart (the classic room's figures).
 constexpr float kAtropineCap = 0.03f, kAtropineSlowing = 0.003f;
@@ -227,6 +229,23 @@ void current_dextrose() {
     const float too_much = 1.1f * std::min(weight(), 50.0f);
     if (!dose_within(grams, too_little, too_much)) return;
     ps.sgl = std::floor(ps.sgl + 200.0f * grams_per_kg); // the classic 100 per cc/kg of 50 %
+}
+
+void current_insulin() {
+    if (order.order_unit != code::units) {
+        say(message_row_2, med_nurse, "Please reorder in 'units.'");
+        no_time();
+        press_return();
+        return;
+    }
+    // 10 units for an adult (with 25 g of dextrose), 0.1 units/kg for a child.
+    const float dose = order.amount_per_kg;
+    if (!dose_within(dose * weight(), 0.0f, 1.5f * std::min(0.1f * weight(), 10.0f))) return;
+    // The classic fall in glucose, and the shift of potassium into the cells: 0.7 mEq/L from
+    // 0.1 units/kg, less below it.
+    ps.sgl = std::floor(ps.sgl - 0.5f * dose * ps.sgl - 200.0f * dose);
+    if (!(ps.sgl > 0.0f)) ps.sgl = 0.0f;
+    ps.tk -= kInsulinPotassiumShift * std::min(dose / 0.1f, 1.0f);
 }
 
 void current_calcium() {

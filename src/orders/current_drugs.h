@@ -7,6 +7,7 @@ void current_atropine();
 void current_naloxone();
 void current_bicarbonate();
 void current_dextrose();
+void current_insulin();
 void current_calcium();
 void current_amiodarone();
 void current_lidocaine();
