@@ -43,7 +43,8 @@ order_line_sources="src/flow/records.cpp src/flow/room.cpp src/orders/vocabulary
   src/platform/screen.cpp src/platform/page.cpp src/platform/font.cpp
   src/platform/frontend.cpp src/platform/number_format.cpp src/platform/jumps.cpp
   src/platform/keyboard.cpp src/platform/random_clock.cpp src/platform/text_file.cpp
-  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp"
+  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp
+  src/platform/bounded_file.cpp"
 
 object_of() { echo "obj/$(echo "$1" | tr / _).o"; }
 
