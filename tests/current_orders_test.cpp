@@ -450,6 +450,9 @@ TEST_F(CurrentRoom, OrdersSetTheirFieldsOrAreRefused) {
         if (r.refusal == 0) {
             EXPECT_EQ(run.minute_passes != 0.0f, r.minute) << label(r);
         }
+        // Every reply stays in the message columns, clear of the panel box from column 71.
+        for (int row = message_row_1; row <= prompt_row; ++row)
+            EXPECT_LE(row_text(page(), row).size(), 70u) << label(r) << " row " << row;
     }
 }
 
