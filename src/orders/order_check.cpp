@@ -3,6 +3,7 @@
 #include "orders/order_check.h"
 
 #include "flow/run_state.h"
+#include "orders/current_check.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
@@ -172,8 +173,9 @@ void answer_added_not_stocked_name() {
 
 void check_order() {
     order.order_error = 0.0f;
-    for (auto rule : {check_number, check_action_and_route, check_drug_route, check_unit_and_stop,
-                      check_dose}) {
+    // The current room checks its own stock once the number is read; elsewhere it passes.
+    for (auto rule : {check_number, check_current_order, check_action_and_route, check_drug_route,
+                      check_unit_and_stop, check_dose}) {
         const int reply = rule();
         if (reply == kAccept) break;
         if (reply > 0) {

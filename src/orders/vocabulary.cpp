@@ -4,6 +4,9 @@
 // words keep the order in which they are looked up.
 #include "orders/vocabulary.h"
 
+#include "flow/room.h"
+#include "orders/current_vocabulary.h"
+
 namespace vantrel {
 
 const std::vector<VocabularyEntry>& vocabulary() {
@@ -113,6 +116,9 @@ bool is_added_not_stocked_name(std::string_view word) {
 }
 
 std::int16_t lookup_word(std::string_view word) {
+    // The current room's own words come first there: it stocks some the classic room lacks.
+    if (in_current_room())
+        if (const std::int16_t c = lookup_current_word(word); c != 0) return c;
     for (const auto& entry : vocabulary()) {
         if (entry.code == 0) break;
         if (entry.word == word) return entry.code;
