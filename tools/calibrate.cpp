@@ -496,7 +496,7 @@ recovery interval should lie wholly above theirs. These cases do not (a reason w
 }
 
 // The measure of the current room, case by case: good management recovers at least as often as
-// every other column within its interval (no other share lies above the good one's interval),
+// every other column within the intervals (no other column's interval lies wholly above its),
 // the standard algorithm clearly more often than no management where the case is an arrest, and
 // the common error clearly less often than good management. Empty when the case meets it.
 std::string measure_failures(const std::array<Column, kColumns>& row) {
@@ -508,8 +508,8 @@ std::string measure_failures(const std::array<Column, kColumns>& row) {
         const Column& other = row[static_cast<std::size_t>(c)];
         if (!other.played || other.n == 0) continue;
         const Share x = wilson(other.recovers, other.n);
-        if (x.p > g.high)
-            add(std::string(kColumnNames[c]) + " recovers more, " + percent(x.p) + " %");
+        if (x.low > g.high)
+            add(std::string(kColumnNames[c]) + " recovers clearly more, " + percent(x.p) + " %");
     }
     const Column &none = row[1], &standard = row[2], &error = row[3];
     if (arrest_case(row) && standard.played &&
@@ -570,8 +570,8 @@ calibrated the same way, with its own managements in `tools/managements/current/
 
 An *arrest case* (marked in the table) is one whose first order prompt shows no pressure in
 most runs with no management. The measure of the room: in every case good management
-recovers at least as often as every other column within its interval (no other share lies
-above its 95 % interval); in every arrest case the standard algorithm recovers clearly more
+recovers at least as often as every other column within the intervals (no other column's 95 %
+interval lies wholly above its own); in every arrest case the standard algorithm recovers clearly more
 often than no management (its interval lies wholly above); and the common error recovers
 clearly less often than good management.
 
