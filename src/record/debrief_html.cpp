@@ -10,22 +10,7 @@
 
 namespace vantrel::record {
 
-namespace {
-
-constexpr const char* kStyle = R"(<style>
-body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
-h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
-table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
-vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
-.small{font-size:11px}.timeline td{font-size:11px}.refused{color:#a00}.legend span{
-display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
-.chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
-@media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
-h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}
-.chart{max-height:200px}.history{display:none}}
-</style>)";
-
-std::string number(double v) {
+std::string figure_text(double v) {
     char text[32];
     if (std::fabs(v - std::round(v)) < 1e-9)
         std::snprintf(text, sizeof text, "%.0f", v);
@@ -47,12 +32,27 @@ std::string pressure_text(const Minute& m) {
 
 std::string effect_text(const Effect& e) {
     std::string t = e.name;
-    if (e.joules) t += ", " + number(*e.joules) + " J";
-    if (e.amount && !e.unit.empty()) t += ", " + number(*e.amount) + " " + e.unit;
+    if (e.joules) t += ", " + figure_text(*e.joules) + " J";
+    if (e.amount && !e.unit.empty()) t += ", " + figure_text(*e.amount) + " " + e.unit;
     if (e.per_kg && !e.unit.empty() && e.unit != "min")
-        t += " (" + number(*e.per_kg) + " " + e.unit + "/kg)";
+        t += " (" + figure_text(*e.per_kg) + " " + e.unit + "/kg)";
     return t;
 }
+
+namespace {
+
+constexpr const char* kStyle = R"(<style>
+body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
+h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
+table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
+vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
+.small{font-size:11px}.timeline td{font-size:11px}.refused{color:#a00}.legend span{
+display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
+.chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
+@media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
+h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}
+.chart{max-height:200px}.history{display:none}}
+</style>)";
 
 void list(std::ostringstream& os, const std::vector<std::string>& items, const char* none) {
     if (items.empty()) {
@@ -105,14 +105,14 @@ void metrics_table(std::ostringstream& os, const Metrics& m) {
     if (!m.shock_joules.empty()) {
         os << " (";
         for (std::size_t i = 0; i < m.shock_joules.size(); ++i)
-            os << (i ? ", " : "") << number(m.shock_joules[i]) << " J";
+            os << (i ? ", " : "") << figure_text(m.shock_joules[i]) << " J";
         os << ")";
     }
     os << "</td></tr>\n<tr><th>drugs given</th><td colspan=\"3\">";
     if (m.drugs.empty()) os << "none";
     for (std::size_t i = 0; i < m.drugs.size(); ++i) {
         const DrugTotal& d = m.drugs[i];
-        os << (i ? "; " : "") << html_escape(d.name) << " " << number(d.amount) << " "
+        os << (i ? "; " : "") << html_escape(d.name) << " " << figure_text(d.amount) << " "
            << html_escape(d.unit) << " in " << d.doses << (d.doses == 1 ? " dose" : " doses");
     }
     os << "</td></tr>\n</table>\n";

@@ -178,6 +178,12 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
 
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys) {
+    ReplayFrontEnd fe(keys);
+    return play_case(case_file, seed, fe);
+}
+
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe) {
     RandomPosition at;
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
@@ -192,7 +198,6 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
         },
         "replay");
     force_next_seed(at);
-    ReplayFrontEnd fe(keys);
     set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
@@ -242,19 +247,19 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
     return std::nullopt;
 }
 
-int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
-                       std::ostream& err) {
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err) {
     std::string text, reason;
     if (!read_file(path, text, reason)) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
         return kReplayBadRecord;
     }
-    const ReadResult read = record_from_json(text);
+    ReadResult read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
         return kReplayBadRecord;
     }
-    const CaseRecord& r = read.record;
+    r = std::move(read.record);
     set_data_dir(data_dir);
     const std::string hash = case_file_hash(r.case_file);
     if (hash.empty()) {
@@ -272,13 +277,23 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
         return kReplayBadRecord;
     }
-    std::vector<TakenKey> keys;
+    keys.clear();
     bool keys_ok = parse_taken_keys(r.start_keys, keys);
     for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
     if (!keys_ok) {
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
         return kReplayBadRecord;
     }
+    return kReplaySame;
+}
+
+int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
+                       std::ostream& err) {
+    CaseRecord r;
+    std::vector<TakenKey> keys;
+    if (const int status = read_playable_record(path, data_dir, r, keys, err);
+        status != kReplaySame)
+        return status;
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;

@@ -1,6 +1,7 @@
 #pragma once
 // Playing a record again: the recorded keys typed into the program, headless, from the recorded
 // random position, and every recorded minute compared with the one the replay shows.
+#include "platform/frontend.h"
 #include "record/case_record.h"
 
 #include <optional>
@@ -30,10 +31,19 @@ struct TakenKey {
 // (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
+// Reads the record and checks that it can be played here: the case file there and unchanged,
+// the seed and the keys well formed. kReplaySame when it can (`r` and `keys` filled), else
+// kReplayBadRecord after one line on `err`.
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err);
+
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
 // when no case was recorded). The program's records are left as a new run would find them.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys);
+// The same on a front end of the caller's, which hands the keys over.
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {
