@@ -53,8 +53,15 @@ class WatchFrontEnd : public FrontEnd {
         }
         return take();
     }
+    // The tunes keep their pitch and go as fast as the watch.
     void play(const std::vector<Note>& notes) override {
-        screen_.play(notes);
+        if (options_.paced && options_.speed != 1.0) {
+            std::vector<Note> faster = notes;
+            for (Note& n : faster) n.seconds /= options_.speed;
+            screen_.play(faster);
+        } else {
+            screen_.play(notes);
+        }
         for (const Note& n : notes) clock_ += n.seconds;
         while (clock_ >= 86400.0) clock_ -= 86400.0;
     }
