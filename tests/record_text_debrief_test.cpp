@@ -222,3 +222,48 @@ TEST(TextDebrief, ShellWordsQuoteWhatTheShellWouldRead) {
     EXPECT_EQ(record::shell_word("/tmp/it's/$HOME"), "'/tmp/it'\\''s/$HOME'");
     EXPECT_EQ(record::shell_word(""), "''");
 }
+
+// The chart's time axis ends with the case's last minute: a short case is labelled minute by
+// minute, a long one every 5 minutes, and the last minute's band ends at the plot's edge.
+TEST(DebriefChart, TheTimeAxisEndsWithTheCasesLastMinute) {
+    struct Case {
+        int last_minute;
+        std::vector<int> labels; // the minute labels under the band
+    };
+    const Case cases[] = {
+        {0, {0, 1}},
+        {3, {0, 1, 2, 3, 4}},
+        {20, {0, 5, 10, 15, 20}},
+        {45, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45}},
+    };
+    for (const Case& c : cases) {
+        std::vector<record::Minute> minutes(static_cast<std::size_t>(c.last_minute + 1));
+        for (int i = 0; i <= c.last_minute; ++i) minutes[static_cast<std::size_t>(i)].minute = i;
+        const std::string svg = record::chart_svg(minutes, {});
+        std::vector<int> labels;
+        // The minute labels are the texts centred under the band.
+        for (std::size_t at = svg.find("text-anchor=\"middle\">"); at != std::string::npos;
+             at = svg.find("text-anchor=\"middle\">", at + 1)) {
+            const std::size_t from = at + std::string("text-anchor=\"middle\">").size();
+            const std::string label = svg.substr(from, svg.find('<', from) - from);
+            if (!label.empty() && std::isdigit(static_cast<unsigned char>(label[0])))
+                labels.push_back(std::stoi(label));
+        }
+        EXPECT_EQ(labels, c.labels) << "last minute " << c.last_minute;
+        // The last band's right edge is the plot's: x + width = 588.
+        const std::size_t band = svg.rfind("<rect x=\"");
+        ASSERT_NE(band, std::string::npos);
+        const double x = std::stod(svg.substr(band + 9));
+        const std::size_t w = svg.find("width=\"", band);
+        EXPECT_NEAR(x + std::stod(svg.substr(w + 7)), 588.0, 0.15) << c.last_minute;
+    }
+}
+
+// The page and the index have a viewport for phones (the sizes on paper and on a phone are
+// measured in Chromium by web_chromium.mjs).
+TEST(DebriefChart, ThePageAndTheIndexHaveAViewport) {
+    Kept k;
+    keep(k);
+    EXPECT_NE(record::debrief_html(k.record).find("<meta name=\"viewport\""), std::string::npos);
+    EXPECT_NE(record::index_html({}).find("<meta name=\"viewport\""), std::string::npos);
+}

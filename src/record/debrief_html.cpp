@@ -41,17 +41,28 @@ std::string effect_text(const Effect& e) {
 
 namespace {
 
+// Phones lay the page out at their own width instead of a desktop's.
+constexpr const char* kViewport =
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+
+// On paper the debrief keeps to two pages: small type, a row's orders and replies run on in one
+// paragraph, and order and reply lines the same size (on screen too).
 constexpr const char* kStyle = R"(<style>
 body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
 h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
 table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
 vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
-.small{font-size:11px}.timeline td{font-size:11px}.refused{color:#a00}.legend span{
+.small,.timeline td,.timeline .small{font-size:11px}.refused{color:#a00}.legend span{
 display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
-.chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
-@media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
-h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}
-.chart{max-height:200px}.history{display:none}}
+.chart-box{overflow-x:auto}.chart{display:block;width:100%;min-width:560px;height:auto}
+.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
+@media print{@page{margin:10mm}body{font-size:9px;line-height:1.2;margin:0;max-width:none;padding:0}
+h1{font-size:14px}h2{font-size:11px;margin:5px 0 2px;break-after:avoid}td,th{padding:0 2px}
+.small,.timeline td,.timeline .small,.side td{font-size:7.5px;line-height:1.2}
+.timeline td div,.side td div{display:inline}.timeline td br{display:none}
+.timeline td div+div:before,.side td div:before{content:" \2022  "}.timeline span.small:before{content:" "}
+.chart-box{overflow:visible}.chart{min-width:0;max-height:165px}tr{break-inside:avoid}
+section.chart-part,section.metrics{break-inside:avoid}.history{display:none}}
 </style>)";
 
 void list(std::ostringstream& os, const std::vector<std::string>& items, const char* none) {
@@ -257,7 +268,8 @@ std::string html_escape(std::string_view text) {
 
 std::string debrief_html(const CaseRecord& r) {
     std::ostringstream os;
-    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Debrief "
+    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+       << kViewport << "<title>Debrief "
        << html_escape(r.case_file) << " " << html_escape(r.started) << "</title>\n"
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
@@ -276,7 +288,7 @@ std::string debrief_html(const CaseRecord& r) {
     }
     os << "</section>\n";
     os << "<section class=\"chart-part\"><h2>Rate, pressure and rhythm</h2>\n"
-       << chart_svg(r.minutes, r.orders);
+       << "<div class=\"chart-box\">" << chart_svg(r.minutes, r.orders) << "</div>\n";
     legend(os);
     os << "</section>\n<section class=\"metrics\"><h2>Resuscitation figures</h2>\n";
     metrics_table(os, metrics_of(r.minutes, r.orders));
@@ -315,7 +327,7 @@ IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
 std::string index_html(const std::vector<IndexEntry>& entries) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-          "<title>Cases played</title>\n"
+       << kViewport << "<title>Cases played</title>\n"
        << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
     if (entries.empty()) os << "<p>No case kept yet.</p>\n";
     os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
