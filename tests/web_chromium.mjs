@@ -3,8 +3,8 @@
 // desktop window, on a phone, a tablet and a laptop (the page's fit, the device keyboard, the
 // on-screen keys), through a fibrillation and an agonal minute, and with a debrief handed to the
 // page under the canvas (the button that scrolls to it, past cases reopened as debriefs); a phone
-// asked to turn and followed above its keyboard; a long debrief read on a phone and printed. Run by web_chromium.sh, which builds the page, serves it on 127.0.0.1
-// and finds the tools:
+// asked to turn and followed above its keyboard; a long debrief read on a phone and printed. Run
+// by web_chromium.sh, which builds the page, serves it on 127.0.0.1 and finds the tools:
 //   node web_chromium.mjs URL PROGRAM DATA_DIR WORK_DIR NODE_MODULES_DIR CHROMIUM
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
