@@ -116,6 +116,7 @@ async function main() {
     await debriefAfterCase(browser);
     await phoneHints(browser);
     await debriefOnPhoneAndPaper(browser);
+    await watchInBrowser(browser);
   } finally {
     await browser.close();
   }
@@ -940,6 +941,56 @@ async function debriefOnPhoneAndPaper(browser) {
     check(count >= 1 && count <= 2, `the debrief of a ${last}-minute case prints on ${count} ${format} pages`);
     figures.push(`debrief of a ${last}-minute case with ${record.orders.length} orders: ${count} ${format} page(s)`);
   }
+  await context.close();
+}
+
+// A record chosen in the page's file picker plays on the canvas to the learner's last page, the
+// same pixels as the learner's own run; a record that cannot be trusted is refused in one line
+// and the run starts as usual.
+async function watchInBrowser(browser) {
+  step = 'watch a record';
+  const folder = path.join(work, 'watch-record');
+  const keys = '{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}' + '{RET}'.repeat(18) + 'transfer{RET}';
+  const run = spawnSync(program, ['--headless', '--seed', '2', '--data', dataDir, '--record', folder, '--keys', keys],
+                        { encoding: 'utf8' });
+  const name = fs.existsSync(folder) ? fs.readdirSync(folder).find((n) => n.endsWith('.json')) : null;
+  if (!check(run.status === 3 && name, `no record to watch (status ${run.status}): ${run.stderr}`)) return;
+  const file = path.join(folder, name);
+  const ref = reference(keys, 2);
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  check(await page.evaluate(() => document.getElementById('watch').hidden), 'the watch section shows before it is asked for');
+  await page.click('#help .watch-link');
+  check(!(await page.evaluate(() => document.getElementById('watch').hidden)), 'the link does not show the watch section');
+  await page.selectOption('#watch-speed', '10');
+  const started = Date.now();
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#watch-file', file)]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const said = await page.evaluate(() => ({ status: document.getElementById('status').textContent, url: location.search }));
+  check(/Watching a record/.test(said.status) && /watch/.test(said.url) && /speed=10/.test(said.url), `watching: ${JSON.stringify(said)}`);
+  await page.waitForFunction(() => Module.vantrel.stats.waiting || Module.vantrel.stats.exitStatus !== null, null, { timeout: 90000 })
+    .catch(() => fail('the watch did not reach the end of the record'));
+  const seconds = (Date.now() - started) / 1000;
+  const c = await compare(page, ref.png);
+  check(c.lit > 0 && c.mismatches === 0, `${c.mismatches} pixels of the watched last page differ from the learner's:\n${ref.text}`);
+  figures.push(`watch in the browser: a ${JSON.parse(fs.readFileSync(file, 'utf8')).minutes.length}-minute record at speed 10 in ${seconds.toFixed(1)} s`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => Module.vantrel.stats.exitStatus !== null, null, { timeout: 5000 })
+    .catch(() => fail('a key at the end of the record did not end the watch'));
+  check(await page.evaluate(() => Module.vantrel.stats.exitStatus) === 0, 'the watch ended with an error');
+
+  step = 'watch a record it cannot trust';
+  const bad = path.join(work, 'not-a-record.json');
+  fs.writeFileSync(bad, '{"schema": 1, "case_file": "EASY.A"');
+  await page.goto(url + '?seed=1');
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await page.click('#help .watch-link');
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#watch-file', bad)]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await page.waitForTimeout(200);
+  const refused = await page.evaluate(() => document.getElementById('status').textContent);
+  check(/^This record cannot be watched: the record: /.test(refused) && !/\n/.test(refused), `refused: "${refused}"`);
+  await expectPage(page, 'watch refused: the run starts', '{NOW}{RET}', ['Enter'], 320);
   await context.close();
 }
 

@@ -252,7 +252,7 @@
 
   // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
   // goes to the program rather than to the link again.
-  for (const part of [section, past]) {
+  for (const part of [section, past, document.getElementById('watch')]) {
     part.addEventListener('click', (e) => {
       const link = e.target && e.target.closest ? e.target.closest('a') : null;
       if (link && e.detail > 0) setTimeout(() => link.blur(), 0);
@@ -275,4 +275,37 @@
     link.addEventListener('click', (e) => { if (!link.download) e.preventDefault(); });
   }
   showKept();
+
+  // A record chosen to watch: its text is kept for this tab and the page loads again to watch it
+  // (the program reads it once as it starts; see web_page.js).
+  const watchFile = document.getElementById('watch-file');
+  const watchSpeed = document.getElementById('watch-speed');
+  const watchNote = document.getElementById('watch-note');
+  const watchPart = document.getElementById('watch');
+  for (const link of document.querySelectorAll('.watch-link')) {
+    link.addEventListener('click', (e) => {
+      e.preventDefault();
+      if (e.detail > 0) setTimeout(() => link.blur(), 0);
+      watchPart.hidden = false;
+      watchPart.scrollIntoView({ block: 'start' });
+    });
+  }
+  watchFile.addEventListener('change', () => {
+    const file = watchFile.files && watchFile.files[0];
+    if (!file) return;
+    if (file.size > 8 * 1024 * 1024) {
+      watchNote.textContent = 'That file is larger than a case record can be.';
+      return;
+    }
+    file.text().then((text) => {
+      try {
+        window.sessionStorage.setItem('vantrel.watch', text);
+      } catch (err) {
+        watchNote.textContent = 'This browser could not hold the record to watch it.';
+        return;
+      }
+      const speed = Number(watchSpeed.value) || 1;
+      window.location.search = '?watch&speed=' + speed;
+    }, () => { watchNote.textContent = 'The file could not be read.'; });
+  });
 })();

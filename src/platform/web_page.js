@@ -208,7 +208,7 @@
   // RETURN or a blank pressed while a link under the screen has the keyboard's focus follows
   // that link; every other key still goes to the program.
   function forLink(target, code) {
-    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past'));
+    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past, #watch, .watch-link'));
   }
 
   function onKeyDown(e) {
@@ -375,7 +375,30 @@
 
   function askedGreen() { return query.has('green'); }
 
-  Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen, stats };
+  // A record to watch: chosen in the file picker (web_debrief.js), which keeps its text for this
+  // tab and loads the page again with "?watch". Taken once: a reload after it plays normally.
+  const kWatchKey = 'vantrel.watch';
+  const watched = (function () {
+    if (!query.has('watch')) return new Uint8Array(0);
+    let text = null;
+    try {
+      text = window.sessionStorage.getItem(kWatchKey);
+      window.sessionStorage.removeItem(kWatchKey);
+    } catch (err) { text = null; }
+    return typeof text === 'string' ? new TextEncoder().encode(text) : new Uint8Array(0);
+  })();
+
+  function watchBytes() { return watched; }
+
+  function askedSpeed() {
+    const n = Number(query.get('speed'));
+    return isFinite(n) && n >= 0.1 && n <= 50 ? n : 1;
+  }
+
+  function watchRefused(why) { say('This record cannot be watched: ' + why.replace(/^vantrel: /, '')); }
+
+  Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
+                        askedSpeed, watchBytes, watchRefused, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);
   Module['onAbort'] = (what) => {
@@ -383,7 +406,7 @@
     stats.exitStatus = -1;
     say('The program stopped: ' + what + '. Reload the page to start again.');
   };
-  Module['onRuntimeInitialized'] = () => say('');
+  Module['onRuntimeInitialized'] = () => say(watched.length ? 'Watching a record: space pauses, RETURN plays to the next minute, ESC stops.' : '');
 
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fit);

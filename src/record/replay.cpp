@@ -254,6 +254,16 @@ int read_playable_record(const std::string& path, const std::string& data_dir, C
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
         return kReplayBadRecord;
     }
+    return check_playable_record(text, path, data_dir, r, keys, err);
+}
+
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err) {
+    if (text.size() > kMaxRecordBytes) {
+        err << "vantrel: " << path << ": larger than a record can be\n";
+        return kReplayBadRecord;
+    }
     ReadResult read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";

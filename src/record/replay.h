@@ -36,6 +36,10 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 // kReplayBadRecord after one line on `err`.
 int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
                          std::vector<TakenKey>& keys, std::ostream& err);
+// The same for a record's text already read (the browser's file picker); `path` names it.
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err);
 
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
 // when no case was recorded). The program's records are left as a new run would find them.
