@@ -950,13 +950,14 @@ async function debriefOnPhoneAndPaper(browser) {
 async function watchInBrowser(browser) {
   step = 'watch a record';
   const folder = path.join(work, 'watch-record');
-  const keys = '{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}' + '{RET}'.repeat(18) + 'transfer{RET}';
+  const keys = '{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}' + '{RET}'.repeat(19) + 'transfer{RET}';
   const run = spawnSync(program, ['--headless', '--seed', '2', '--data', dataDir, '--record', folder, '--keys', keys],
                         { encoding: 'utf8' });
   const name = fs.existsSync(folder) ? fs.readdirSync(folder).find((n) => n.endsWith('.json')) : null;
   if (!check(run.status === 3 && name, `no record to watch (status ${run.status}): ${run.stderr}`)) return;
   const file = path.join(folder, name);
   const ref = reference(keys, 2);
+  check(/FINAL OUTCOME/.test(ref.text), `the learner's run does not end the case:\n${ref.text}`);
   const context = await deviceContext(browser, kDevices[2]);
   const page = await openPage(context, '?seed=1');
   check(await page.evaluate(() => document.getElementById('watch').hidden), 'the watch section shows before it is asked for');
