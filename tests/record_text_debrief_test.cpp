@@ -267,3 +267,19 @@ TEST(DebriefChart, ThePageAndTheIndexHaveAViewport) {
     EXPECT_NE(record::debrief_html(k.record).find("<meta name=\"viewport\""), std::string::npos);
     EXPECT_NE(record::index_html({}).find("<meta name=\"viewport\""), std::string::npos);
 }
+
+// A record edited by hand to minutes far apart (the reader takes any up to a billion) is
+// written as quickly as the few minutes it holds, on the page and as text.
+TEST(TextDebrief, AFarMinuteCostsNoMoreThanTheMinutesThereAre) {
+    Kept k;
+    keep(k);
+    ASSERT_TRUE(k.record.good_management);
+    k.record.minutes.back().minute = 999999999;
+    k.record.orders.back().minute = 999999999;
+    k.record.good_management->minutes.back().minute = 999999998;
+    const std::string text = record::debrief_text(k.record);
+    const std::string html = record::debrief_html(k.record);
+    EXPECT_LT(text.size(), 20000u);
+    EXPECT_LT(html.size(), 100000u);
+    EXPECT_NE(text.find("999999999"), std::string::npos);
+}

@@ -86,8 +86,9 @@ void axes(std::ostringstream& os, const Scale& s) {
         os << "<text x=\"" << kLeft - 4 << "\" y=\"" << fmt(s.y(v) + 3) << "\" text-anchor=\"end\">"
            << v << "</text>\n";
     }
-    // A short case is labelled minute by minute, a longer one every 5 minutes.
-    const int step = s.last_minute <= 10 ? 1 : 5;
+    // A short case is labelled minute by minute, a case of up to an hour every 5 minutes; a
+    // record edited by hand to a far minute gets a dozen labels or so, not millions.
+    const int step = s.last_minute <= 10 ? 1 : 5 * ((s.last_minute + 59) / 60);
     for (int m = 0; m <= s.last_minute; m += step) {
         os << "<line x1=\"" << fmt(s.x(m)) << "\" x2=\"" << fmt(s.x(m)) << "\" y1=\"" << kTop
            << "\" y2=\"" << kBottom << "\" stroke=\"#eee\"/>\n";

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace vantrel::record {
@@ -219,15 +220,13 @@ void comparison(std::ostringstream& os, const CaseRecord& r) {
             order_cell(os, orders, minute, false);
         }
     };
-    auto has_orders = [](const std::vector<Order>& orders, int minute) {
-        for (const Order& o : orders)
-            if (o.minute == minute) return true;
-        return false;
-    };
-    for (int minute = 0; minute <= last; ++minute) {
-        // Minutes where neither side ordered anything are left out, the last one excepted.
-        if (minute != last && !has_orders(r.orders, minute) && !has_orders(c.orders, minute))
-            continue;
+    // The minutes where either side ordered something, and the last one; taken from the orders
+    // rather than counted up to the last, which a record edited by hand may put very far.
+    std::set<int> rows{last};
+    for (const Order& o : r.orders) rows.insert(o.minute);
+    for (const Order& o : c.orders) rows.insert(o.minute);
+    for (const int minute : rows) {
+        if (minute < 0 || minute > last) continue;
         os << "<tr><td>";
         cell(r.minutes, r.orders, minute);
         os << "</td><td>";
@@ -269,8 +268,8 @@ std::string html_escape(std::string_view text) {
 std::string debrief_html(const CaseRecord& r) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-       << kViewport << "<title>Debrief "
-       << html_escape(r.case_file) << " " << html_escape(r.started) << "</title>\n"
+       << kViewport << "<title>Debrief " << html_escape(r.case_file) << " "
+       << html_escape(r.started) << "</title>\n"
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
        << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace vantrel::record {
@@ -89,10 +91,24 @@ std::string order_line(const Order& o) {
     return t;
 }
 
-bool quiet(const Minute& m, const std::vector<Order>& orders) {
-    for (const Order& o : orders)
-        if (o.minute == m.minute) return false;
-    return m.shown.empty();
+// The orders (or minutes) of each minute, in the record's order: looked up, not searched, so that
+// a long record edited by hand costs no more than its length.
+template <class T> using ByMinute = std::map<int, std::vector<const T*>>;
+
+template <class T> ByMinute<T> by_minute(const std::vector<T>& items) {
+    ByMinute<T> by;
+    for (const T& item : items) by[item.minute].push_back(&item);
+    return by;
+}
+
+template <class T> const std::vector<const T*>& at_minute(const ByMinute<T>& by, int minute) {
+    static const std::vector<const T*> none;
+    const auto found = by.find(minute);
+    return found == by.end() ? none : found->second;
+}
+
+bool quiet(const Minute& m, const ByMinute<Order>& orders) {
+    return !orders.contains(m.minute) && m.shown.empty();
 }
 
 std::string range(int low, int high) {
@@ -142,9 +158,9 @@ void figures(TextPage& page, const CaseRecord& r) {
     page.paragraph("drugs given: " + (drugs.empty() ? std::string("none") : drugs), kIndent, 4);
 }
 
-void orders_of_minute(TextPage& page, const std::vector<Order>& orders, int minute) {
-    for (const Order& o : orders) {
-        if (o.minute != minute) continue;
+void orders_of_minute(TextPage& page, const ByMinute<Order>& orders, int minute) {
+    for (const Order* order : at_minute(orders, minute)) {
+        const Order& o = *order;
         page.paragraph((o.carried_out ? "> " : "x ") + order_line(o), 6, 2);
         for (const std::string& reply : o.reply) page.paragraph(reply, 10, 2);
     }
@@ -155,12 +171,13 @@ void orders_of_minute(TextPage& page, const std::vector<Order>& orders, int minu
 void timeline(TextPage& page, const CaseRecord& r) {
     page.heading("TIMELINE  (> an order carried out, x one that was not; replies under it)");
     const std::vector<Minute>& minutes = r.minutes;
+    const ByMinute<Order> orders = by_minute(r.orders);
     if (minutes.empty()) page.paragraph("No minute was shown.");
     for (std::size_t i = 0; i < minutes.size();) {
         const Minute& m = minutes[i];
         std::size_t j = i + 1;
-        if (quiet(m, r.orders))
-            while (j < minutes.size() && quiet(minutes[j], r.orders) &&
+        if (quiet(m, orders))
+            while (j < minutes.size() && quiet(minutes[j], orders) &&
                    minutes[j].rhythm == m.rhythm &&
                    minutes[j].systolic.has_value() == m.systolic.has_value())
                 ++j;
@@ -179,28 +196,28 @@ void timeline(TextPage& page, const CaseRecord& r) {
                            m.rhythm_name + ", rate " + range(rate_low, rate_high) + ", BP " +
                            pressure,
                        kIndent, 4);
-        orders_of_minute(page, r.orders, m.minute);
+        orders_of_minute(page, orders, m.minute);
         for (const std::string& line : m.shown) page.paragraph(line, 8, 2);
         i = j;
     }
 }
 
 // The lines of one side of a compared minute, wrapped to its column.
-std::vector<std::string> side_lines(const std::vector<Minute>& minutes,
-                                    const std::vector<Order>& orders, int minute, int width) {
+std::vector<std::string> side_lines(const ByMinute<Minute>& minutes, const ByMinute<Order>& orders,
+                                    int minute, int width) {
     std::vector<std::string> lines;
     // A line at `indent`, its continuations two further in.
     auto add = [&](const std::string& text, int indent) {
         for (const std::string& l : hanging(text, width - indent, 2))
             lines.push_back(std::string(static_cast<std::size_t>(indent), ' ') + l);
     };
-    for (const Minute& m : minutes) {
-        if (m.minute != minute) continue;
+    for (const Minute* shown : at_minute(minutes, minute)) {
+        const Minute& m = *shown;
         add(std::to_string(minute) + " " + m.rhythm_name + ", " + std::to_string(m.rate) + ", BP " +
                 pressure_text(m),
             0);
-        for (const Order& o : orders)
-            if (o.minute == minute) add((o.carried_out ? "> " : "x ") + order_line(o), 2);
+        for (const Order* o : at_minute(orders, minute))
+            add((o->carried_out ? "> " : "x ") + order_line(*o), 2);
     }
     return lines;
 }
@@ -221,19 +238,20 @@ void comparison(TextPage& page, const CaseRecord& r) {
                 kLeftColumn),
         wrapped(terminal_safe("GOOD MANAGEMENT: " + c.ended + ", " + c.outcome), kRightColumn));
     page.line(std::string(kLeftColumn + 1, '-') + "+" + std::string(kRightColumn + 1, '-'));
+    // The minutes in which either side gave an order, and the last one.
+    const ByMinute<Minute> mine = by_minute(r.minutes), theirs = by_minute(c.minutes);
+    const ByMinute<Order> my_orders = by_minute(r.orders), their_orders = by_minute(c.orders);
+    std::set<int> rows;
+    for (const auto& [minute, orders] : my_orders) rows.insert(minute);
+    for (const auto& [minute, orders] : their_orders) rows.insert(minute);
     int last = 0;
     for (const Minute& m : r.minutes) last = std::max(last, m.minute);
     for (const Minute& m : c.minutes) last = std::max(last, m.minute);
-    auto has_orders = [](const std::vector<Order>& orders, int minute) {
-        return std::any_of(orders.begin(), orders.end(),
-                           [minute](const Order& o) { return o.minute == minute; });
-    };
-    for (int minute = 0; minute <= last; ++minute) {
-        // Minutes where neither side ordered anything are left out, the last one excepted.
-        if (minute != last && !has_orders(r.orders, minute) && !has_orders(c.orders, minute))
-            continue;
-        two(side_lines(r.minutes, r.orders, minute, kLeftColumn),
-            side_lines(c.minutes, c.orders, minute, kRightColumn));
+    rows.insert(last);
+    for (const int minute : rows) {
+        if (minute < 0 || minute > last) continue; // as the minutes shown: from 0 to the last
+        two(side_lines(mine, my_orders, minute, kLeftColumn),
+            side_lines(theirs, their_orders, minute, kRightColumn));
     }
 }
 
