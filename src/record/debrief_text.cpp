@@ -82,9 +82,16 @@ class TextPage {
 std::string order_line(const Order& o) {
     std::string t = o.text;
     if (o.carried_out && o.effect.kind != "none") t += " -> " + effect_text(o.effect);
+    if (o.delayed)
+        t += o.started_at ? " (delayed: started at minute " + std::to_string(*o.started_at) + ")"
+                          : std::string(" (delayed: not started before the end)");
     if (!o.answers.empty()) {
         t += " [";
-        for (std::size_t i = 0; i < o.answers.size(); ++i) t += (i ? ", " : "") + o.answers[i];
+        for (std::size_t i = 0; i < o.answers.size(); ++i) {
+            t += (i ? ", " : "") + o.answers[i];
+            if (i < o.answer_units.size() && !o.answer_units[i].empty())
+                t += " " + o.answer_units[i];
+        }
         t += "]";
     }
     if (!o.carried_out) t += " (not carried out)";
@@ -169,7 +176,9 @@ void orders_of_minute(TextPage& page, const ByMinute<Order>& orders, int minute)
 // One block per minute with orders or results; a run of quiet minutes in one rhythm is one
 // line, as on the HTML page.
 void timeline(TextPage& page, const CaseRecord& r) {
-    page.heading("TIMELINE  (> an order carried out, x one that was not; replies under it)");
+    page.heading("TIMELINE");
+    page.paragraph("(- what the minute brought; > an order carried out, x one that was not; the "
+                   "staff's replies under each)");
     const std::vector<Minute>& minutes = r.minutes;
     const ByMinute<Order> orders = by_minute(r.orders);
     if (minutes.empty()) page.paragraph("No minute was shown.");
@@ -196,8 +205,9 @@ void timeline(TextPage& page, const CaseRecord& r) {
                            m.rhythm_name + ", rate " + range(rate_low, rate_high) + ", BP " +
                            pressure,
                        kIndent, 4);
+        // What the minute brought (the IV started, results back) comes before its orders.
+        for (const std::string& line : m.shown) page.paragraph("- " + line, 6, 2);
         orders_of_minute(page, orders, m.minute);
-        for (const std::string& line : m.shown) page.paragraph(line, 8, 2);
         i = j;
     }
 }
