@@ -1,6 +1,7 @@
 // The text debrief and --debrief: 80 columns, every order and its answer as the user typed and
 // saw it, the good management beside it, texts of a hand-edited record made harmless; the lines a
 // desktop run ends with name a --debrief command that works.
+#include "manage/case_driver.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record_support.h"
@@ -282,4 +283,34 @@ TEST(TextDebrief, AFarMinuteCostsNoMoreThanTheMinutesThereAre) {
     EXPECT_LT(text.size(), 20000u);
     EXPECT_LT(html.size(), 100000u);
     EXPECT_NE(text.find("999999999"), std::string::npos);
+}
+
+// DIFF.A's nurse has trouble with the IV until minute 14, and a drip asks its rate: the text
+// shows the IV's start as the minute it came, the rate with its unit, and the nurse's news as
+// the minute's own line before its orders.
+TEST(TextDebrief, ADelayedStartAndAnAnswerReadAsOnThePage) {
+    std::string keys = std::string(kToMainMenu) + "S" + driver::problem_menu_keys("DIFF.A") +
+                       "{RET}{RET}iv{RET}{RET}";
+    for (int i = 0; i < 15; ++i) keys += "{RET}{RET}";
+    keys += "lidocaine drip{RET}2{RET}{RET}{RET}{ESC}{ESC}";
+    TempFolder folder;
+    play_recorded(keys, folder.str(), VANTREL_SOURCE_DATA, 1);
+    const record::CaseRecord r = only_record(folder.path);
+    const record::Order* iv = nullptr;
+    const record::Order* drip = nullptr;
+    for (const record::Order& o : r.orders) {
+        if (o.text == "iv") iv = &o;
+        if (o.text == "lidocaine drip") drip = &o;
+    }
+    ASSERT_TRUE(iv && iv->started_at);
+    ASSERT_TRUE(drip && !drip->answers.empty() && !drip->answer_units.empty());
+    const std::string flow = flowed(record::debrief_text(r));
+    EXPECT_NE(flow.find("> iv -> IV line (delayed: started at minute " +
+                        std::to_string(*iv->started_at) + ")"),
+              std::string::npos)
+        << flow;
+    EXPECT_NE(flow.find("[" + drip->answers[0] + " " + drip->answer_units[0] + "]"),
+              std::string::npos)
+        << flow;
+    EXPECT_NE(flow.find("- Head Nurse: IV is started!"), std::string::npos) << flow;
 }
