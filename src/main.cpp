@@ -232,9 +232,10 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     if (o.speed && o.watch.empty()) return value_error("--speed needs --watch");
     if (!o.debrief.empty() && !o.watch.empty())
         return value_error("--debrief and --watch cannot be given together");
-    if (!o.watch.empty() && (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
-        return value_error("--watch plays the record's own keys: --keys and --screenshot do not go "
-                           "with it");
+    if (!o.watch.empty() &&
+        (!o.headless.keys.empty() || !o.headless.screenshot.empty() || o.headless.seed))
+        return value_error("--watch plays the record's own seed and keys: --keys, --seed and "
+                           "--screenshot do not go with it");
     return std::nullopt;
 }
 
@@ -365,6 +366,8 @@ int main(int argc, char** argv) {
     }
     if (rec.replay && (!o.debrief.empty() || !o.watch.empty()))
         return value_error("--replay does not go with --debrief or --watch");
+    if (rec.folder && (!o.debrief.empty() || !o.watch.empty()))
+        return value_error("--debrief and --watch keep no records: --record does not go with them");
     if (!o.debrief.empty()) // the record alone, without the data folder
         return delivered(stdout_buffer,
                          record::debrief_record_file(o.debrief, o.html, out, std::cerr));

@@ -209,6 +209,8 @@ TEST(RecordWatch, ARecordItCannotTrustIsRefusedBeforeAnyScreenOpens) {
         {"--watch " + json.string() + " --speed 51", "--speed wants"},
         {"--watch " + json.string() + " --headless --keys x", "--keys"},
         {"--speed 2", "--speed needs --watch"},
+        {"--watch " + json.string() + " --seed 3", "--seed"},
+        {"--watch " + json.string() + " --record " + other.str(), "--record"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = run_program_with(c.args + " </dev/null");
