@@ -35,7 +35,7 @@ constexpr const char* kUsage =
     "               [--record DIR | --no-record]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --debrief RECORD.json [--html]\n"
-    "       vantrel --watch RECORD.json [--speed N] [--terminal | --window | --headless]\n"
+    "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -56,9 +56,9 @@ constexpr const char* kUsage =
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
-    "folder or a record --replay cannot trust, 3 headless keys ran out, 4 a replayed record\n"
-    "came out different, 5 a file or standard output could not be written, 128+N the\n"
-    "terminal was ended by signal N\n";
+    "folder or a record --replay, --debrief or --watch cannot trust, 3 headless keys ran out,\n"
+    "4 a replayed record came out different, 5 a file or standard output could not be\n"
+    "written, 128+N the terminal was ended by signal N\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;

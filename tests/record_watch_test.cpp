@@ -224,3 +224,10 @@ TEST(RecordWatch, ARecordItCannotTrustIsRefusedBeforeAnyScreenOpens) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("----"), std::string::npos);
 }
+
+TEST(RecordWatch, TheHelpNamesTheWatchAndTheTextDebrief) {
+    const ProgramRun run = run_program_with("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* option : {"--debrief FILE", "--html", "--watch FILE", "--speed N"})
+        EXPECT_NE(run.out.find(std::string("\n  ") + option), std::string::npos) << option;
+}
