@@ -53,8 +53,9 @@ body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;paddin
 h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
 table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
 vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
-.small,.timeline td,.timeline .small{font-size:11px}.refused{color:#a00}.legend span{
-display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
+.small,.timeline td,.timeline .small{font-size:11px}.refused{color:#a00}
+.legend span{white-space:nowrap}.legend i{display:inline-block;width:10px;height:10px;
+margin:0 3px 0 10px;vertical-align:middle}
 .chart-box{overflow-x:auto}.chart{display:block;width:100%;min-width:560px;height:auto}
 .side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
 @media print{@page{margin:10mm}body{font-size:9px;line-height:1.2;margin:0;max-width:none;padding:0}
@@ -203,7 +204,7 @@ void legend(std::ostringstream& os) {
           "pressure; marks above: &#9650; shock, &#9679; drug or infusion, &#9632; procedure. "
           "Rhythm band:";
     for (const Item& i : items)
-        os << "<span style=\"background:" << i.colour << "\"></span>" << i.name;
+        os << "<span><i style=\"background:" << i.colour << "\"></i>" << i.name << "</span>";
     os << "</p>\n";
 }
 
