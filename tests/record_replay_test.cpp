@@ -125,7 +125,7 @@ TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
          "keys"},
         {"another case file",
          replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"../x\""), "case file"},
-        {"nested too deep", std::string(5000, '[') + std::string(5000, ']'), "truncated"},
+        {"nested too deep", std::string(5000, '[') + std::string(5000, ']'), "nested deeper"},
     };
     for (const Case& c : cases) {
         const fs::path bad = r.folder.path / "bad.json";
@@ -155,7 +155,8 @@ TEST(RecordReplay, ARecordsOwnTextsNeitherBreakTheLineNorReachTheTerminalRaw) {
     ProgramRun run = replay(bad);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "vantrel: " + bad.string() + ": the case file \"EASY\\x0a\\x1b[2JA\" is not there\n");
+              "vantrel: " + bad.string() +
+                  ": \"EASY\\x0a\\x1b[2JA\" is not one of the case files (EASY.A to DIFF.O)\n");
 
     write_file(bad, replaced(r.text, "\"outcome\":\"" + record.outcome + "\"",
                              "\"outcome\":\"Walks\\nhome\\u001b]0;x\\u0007\""));
