@@ -261,10 +261,18 @@ FolderScan scan_folder(const fs::path& folder) {
             hit != cache.records.end() && hit->second.stamp == *stamp) {
             f = std::move(hit->second);
         } else {
-            const ReadResult read = record_from_json(read_text(folder / name));
+            std::string text, why;
+            const vantrel::ReadResult got =
+                read_bounded_file((folder / name).string(), text, why, kMaxRecordBytes, false);
+            const ReadResult read = record_from_json(text);
+            if (got == vantrel::ReadResult::too_large)
+                why = "is " + why + ", more than a case record";
+            else if (read.error == ReadError::beyond_bounds)
+                why = read.detail;
+            else
+                why.clear(); // damaged, or another program's file: not worth a line
+            if (!why.empty()) scan.notes.push_back("left out of the index: " + name + " " + why);
             if (read.error != ReadError::none) {
-                if (read.error == ReadError::beyond_bounds)
-                    scan.notes.push_back("left out of the index: " + name + " " + read.detail);
                 scan.refused.push_back({name, *stamp});
                 continue;
             }

@@ -47,6 +47,7 @@ class ReplayFrontEnd : public FrontEnd {
         while (clock_ >= 86400.0) clock_ -= 86400.0;
     }
     double seconds_since_midnight() override { return clock_; }
+    std::size_t keys_left() const { return keys_.size(); }
 
   private:
     int take() {
@@ -206,7 +207,7 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
 }
 
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    const std::vector<TakenKey>& keys) {
+                                    const std::vector<TakenKey>& keys, std::size_t* unplayed) {
     RandomPosition at;
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
@@ -227,6 +228,7 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
+    if (unplayed != nullptr) *unplayed = fe.keys_left();
     stop_recording();
     reset_run_state();
     reset_platform();
