@@ -81,6 +81,7 @@ terminal_run() {
     tmx new-session -d -s "$case_name" -x 100 -y 30 \
         "env $* LANG=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= $binary --terminal --data $data 2>$work/$case_name.err; echo \$? >$work/$case_name.status; sleep 600"
     local i
+    sleep "${settle:-0}" # lets the title page's beeps begin before a key cuts them short
     for ((i = 0; i < 40; i++)); do
         screen_of | grep -qF "Press the RETURN key to begin:" && break
         tmx send-keys -t "$case_name" x
@@ -115,7 +116,7 @@ status=$?
 printf '%s' "$err" | grep -q 'calling init:.*vantrel-devices' && fail "a module others could write was loaded"
 printf '%s' "$err" | grep -q "^vantrel: no window could be opened: the window and sound module is not loaded: its folder $open/bin can be written by other users" ||
     fail "not the reason expected: $(printf '%s' "$err" | grep '^vantrel')"
-terminal_run untrusted_terminal "$open/bin/vantrel" LD_DEBUG=libs
+settle=3 terminal_run untrusted_terminal "$open/bin/vantrel" LD_DEBUG=libs
 grep -q 'calling init:.*vantrel-devices' "$work/untrusted_terminal.err" && fail "a module others could write was loaded at the first tune"
 [ "$(grep -c '^vantrel:' "$work/untrusted_terminal.err")" = 1 ] ||
     fail "not one line: $(grep '^vantrel' "$work/untrusted_terminal.err")"

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -232,14 +231,12 @@ struct FolderScan {
 FolderScan scan_folder(const fs::path& folder) {
     Cache cache = read_cache(folder);
     FolderScan scan;
-    std::set<std::string> files; // the folder's regular files, links not counted
-    std::vector<std::string> records;
+    std::vector<std::string> records; // regular files only: a link is no record of this folder
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         const std::string name = item.path().filename().string();
         if (name.empty() || name.front() == '.' || !item.is_regular_file(ec) || item.is_symlink(ec))
             continue;
-        files.insert(name);
         if (item.path().extension() == ".json") records.push_back(name);
     }
     for (const std::string& name : records) {
@@ -279,7 +276,9 @@ FolderScan scan_folder(const fs::path& folder) {
             f = {name, *stamp, index_entry_of(read.record, "")};
         }
         f.entry.debrief = page;
-        if (files.count(page) == 0) {
+        // Looked at now, not in the listing: a run that finished meanwhile wrote its page
+        // before its record.
+        if (!stamp_of(folder / page)) {
             scan.notes.push_back("left out of the index: " + name + " has no debrief page " + page +
                                  " beside it");
             scan.unlinked.push_back(std::move(f));
