@@ -134,8 +134,8 @@ Cache read_cache(const fs::path& folder) {
                 const Json* v = item.find(key);
                 return v != nullptr && v->type == Json::Type::string ? v->string : std::string();
             };
-            const Stamp stamp{std::atoll(text("written").c_str()),
-                              std::atoll(text("size").c_str())};
+            const Stamp stamp{std::strtoll(text("written").c_str(), nullptr, 10),
+                              std::strtoll(text("size").c_str(), nullptr, 10)};
             if (!text("json").empty()) take(text, stamp);
         }
     };

@@ -110,8 +110,10 @@ void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
             << (keeping.failures.size() == 1 ? " case record" : " case records")
             << " could not be kept: " << shown_text(keeping.failures.front()) << "\n";
     if (!keeping.index_failures.empty())
-        err << "vantrel: the case record was kept, but the index of the records was not "
-               "written: "
+        err << "vantrel: "
+            << (keeping.index_failures.size() == 1 ? "the case record was"
+                                                   : "the case records were")
+            << " kept, but the index of the records was not written: "
             << shown_text(keeping.index_failures.front()) << "\n";
     for (const std::string& note : keeping.notes) err << "vantrel: " << shown_text(note) << "\n";
 }
