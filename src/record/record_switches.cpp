@@ -115,7 +115,13 @@ void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
                                                    : "the case records were")
             << " kept, but the index of the records was not written: "
             << shown_text(keeping.index_failures.front()) << "\n";
-    for (const std::string& note : keeping.notes) err << "vantrel: " << shown_text(note) << "\n";
+    // A folder full of strange files gets a few lines, not one per file.
+    constexpr std::size_t kNotesShown = 10;
+    for (std::size_t i = 0; i < keeping.notes.size() && i < kNotesShown; ++i)
+        err << "vantrel: " << shown_text(keeping.notes[i]) << "\n";
+    if (keeping.notes.size() > kNotesShown)
+        err << "vantrel: and " << keeping.notes.size() - kNotesShown
+            << " more files left out of the index\n";
 }
 
 int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run) {
