@@ -228,6 +228,13 @@ struct FolderScan {
     std::vector<std::string> notes;
 };
 
+// The line for a file left out of the index: its name, then why.
+std::string left_out(std::string_view name, std::string_view why) {
+    std::string line = "left out of the index: ";
+    line.append(name).append(" ").append(why);
+    return line;
+}
+
 FolderScan scan_folder(const fs::path& folder) {
     Cache cache = read_cache(folder);
     FolderScan scan;
@@ -241,8 +248,8 @@ FolderScan scan_folder(const fs::path& folder) {
     }
     for (const std::string& name : records) {
         if (!plain_name(name)) {
-            scan.notes.push_back("left out of the index: \"" + shown_name(name) +
-                                 "\" is not a plain file name of a record");
+            scan.notes.push_back(
+                left_out("\"" + shown_name(name) + "\"", "is not a plain file name of a record"));
             continue;
         }
         const std::optional<Stamp> stamp = stamp_of(folder / name);
@@ -263,12 +270,12 @@ FolderScan scan_folder(const fs::path& folder) {
                 read_bounded_file((folder / name).string(), text, why, kMaxRecordBytes, false);
             const ReadResult read = record_from_json(text);
             if (got == vantrel::ReadResult::too_large)
-                why = "is " + why + ", more than a case record";
+                why = std::string("is ").append(why).append(", more than a case record");
             else if (read.error == ReadError::beyond_bounds)
                 why = read.detail;
             else
                 why.clear(); // damaged, or another program's file: not worth a line
-            if (!why.empty()) scan.notes.push_back("left out of the index: " + name + " " + why);
+            if (!why.empty()) scan.notes.push_back(left_out(name, why));
             if (read.error != ReadError::none) {
                 scan.refused.push_back({name, *stamp});
                 continue;
@@ -279,8 +286,8 @@ FolderScan scan_folder(const fs::path& folder) {
         // Looked at now, not in the listing: a run that finished meanwhile wrote its page
         // before its record.
         if (!stamp_of(folder / page)) {
-            scan.notes.push_back("left out of the index: " + name + " has no debrief page " + page +
-                                 " beside it");
+            scan.notes.push_back(left_out(
+                name, std::string("has no debrief page ").append(page).append(" beside it")));
             scan.unlinked.push_back(std::move(f));
             continue;
         }
