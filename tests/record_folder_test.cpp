@@ -132,10 +132,12 @@ TEST(RecordFolder, LinksPlantedAtEveryNameAreReplacedNeverFollowed) {
     // the notes, some to files not there (which must not be made).
     std::vector<std::string> planted = {"index.html", ".index-cache", ".index-lock"};
     const std::time_t now = std::time(nullptr);
-    for (std::time_t t = now - 1; t <= now + 20; ++t)
+    for (std::time_t t = now - 1; t <= now + 60; ++t) {
         for (const char* suffix : {"", "-2", "-3"})
             for (const char* ext : {".json", ".html"})
                 planted.push_back(name_stamp(t) + "_EASY.A" + suffix + ext);
+        planted.push_back(name_stamp(t) + "_EASY.A-4.html"); // the page of the first free name
+    }
     int n = 0;
     for (const std::string& name : planted) {
         const fs::path target = ++n % 2 ? notes : elsewhere.path / ("made-" + std::to_string(n));
@@ -156,6 +158,8 @@ TEST(RecordFolder, LinksPlantedAtEveryNameAreReplacedNeverFollowed) {
     const std::vector<std::string> records = kept_records(folder.path);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NE(records.front().find("EASY.A-4.json"), std::string::npos) << records.front();
+    const fs::path page = (folder.path / records.front()).replace_extension(".html");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(page)));
     for (const char* own : {"index.html", ".index-cache"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path / own))) << own;
     EXPECT_EQ(index_links(folder.path),
