@@ -266,7 +266,7 @@ TEST(DebriefChart, ThePageAndTheIndexHaveAViewport) {
     Kept k;
     keep(k);
     EXPECT_NE(record::debrief_html(k.record).find("<meta name=\"viewport\""), std::string::npos);
-    EXPECT_NE(record::index_html({}).find("<meta name=\"viewport\""), std::string::npos);
+    EXPECT_NE(record::index_html({}, 0).find("<meta name=\"viewport\""), std::string::npos);
 }
 
 // A record edited by hand to minutes far apart (the reader takes any up to a billion) is

@@ -4,6 +4,7 @@
 #include "platform/frontend.h"
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -42,12 +43,16 @@ int check_playable_record(std::string_view text, const std::string& path,
                           std::ostream& err);
 
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
-// when no case was recorded). The program's records are left as a new run would find them.
+// when no case was recorded); the play stops once that case has ended, and `unplayed` (when
+// given) is how many keys were left. The program's records are left as a new run would find
+// them.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    const std::vector<TakenKey>& keys);
-// The same on a front end of the caller's, which hands the keys over.
+                                    const std::vector<TakenKey>& keys,
+                                    std::size_t* unplayed = nullptr);
+// The same on a front end of the caller's, which hands the keys over; `ended` is set once the
+// recorded case has ended, and the front end ends the play at its next key from then on.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    FrontEnd& fe);
+                                    FrontEnd& fe, bool& ended);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {

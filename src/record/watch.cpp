@@ -28,8 +28,9 @@ constexpr double kSlice = 0.02;
 
 class WatchFrontEnd : public FrontEnd {
   public:
-    WatchFrontEnd(const std::vector<TakenKey>& keys, FrontEnd& screen, const WatchOptions& options)
-        : keys_(keys.begin(), keys.end()), screen_(screen), options_(options) {}
+    WatchFrontEnd(const std::vector<TakenKey>& keys, FrontEnd& screen, const WatchOptions& options,
+                  const bool& ended)
+        : keys_(keys.begin(), keys.end()), screen_(screen), options_(options), ended_(ended) {}
 
     void present(const Page& page) override {
         page_ = &page;
@@ -37,6 +38,7 @@ class WatchFrontEnd : public FrontEnd {
     }
     int poll_key() override {
         look_at_page();
+        if (ended_) stop_at_end();
         if (keys_.empty() || !keys_.front().polled) return -1;
         if (empty_polls_ < keys_.front().polls_before) {
             ++empty_polls_;
@@ -46,11 +48,7 @@ class WatchFrontEnd : public FrontEnd {
     }
     int wait_key() override {
         look_at_page();
-        if (keys_.empty()) {
-            // The record's keys are done: its last page stands until the viewer is done too.
-            hold_to_end();
-            throw RunExit{0};
-        }
+        if (keys_.empty() || ended_) stop_at_end();
         return take();
     }
     // The tunes keep their pitch and go as fast as the watch.
@@ -138,6 +136,13 @@ class WatchFrontEnd : public FrontEnd {
         }
     }
 
+    // The record's case has ended, or its keys are done (keys past the end would only play on in
+    // another case): the last page stands until the viewer is done too.
+    [[noreturn]] void stop_at_end() {
+        hold_to_end();
+        throw RunExit{0};
+    }
+
     void hold_to_end() {
         if (!options_.hold_at_end || stopped_ || held_end_) return;
         held_end_ = true;
@@ -155,6 +160,7 @@ class WatchFrontEnd : public FrontEnd {
     std::deque<TakenKey> keys_;
     FrontEnd& screen_;
     const WatchOptions& options_;
+    const bool& ended_;
     const Page* page_ = nullptr;
     std::array<char, kMaxColumns * kRows> text_{};
     int minute_ = INT_MIN;
@@ -170,8 +176,9 @@ int watch_keys(const std::string& case_file, const std::string& seed,
                const std::vector<TakenKey>& keys, FrontEnd& screen, const WatchOptions& options) {
     WatchOptions checked = options;
     checked.speed = std::clamp(options.speed, kSlowestWatch, kFastestWatch);
-    WatchFrontEnd fe(keys, screen, checked);
-    play_case(case_file, seed, fe);
+    bool ended = false;
+    WatchFrontEnd fe(keys, screen, checked, ended);
+    play_case(case_file, seed, fe, ended);
     // The screen's own end (a closed window, a signal) comes back through the front end.
     return fe.status();
 }
