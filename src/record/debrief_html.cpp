@@ -60,7 +60,8 @@ margin:0 3px 0 10px;vertical-align:middle}
 .side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
 @media print{@page{margin:10mm}body{font-size:9px;line-height:1.2;margin:0;max-width:none;padding:0}
 h1{font-size:14px}h2{font-size:11px;margin:5px 0 2px;break-after:avoid}td,th{padding:0 2px}
-.small,.timeline td,.timeline .small,.side td{font-size:7.5px;line-height:1.2}
+.small,.timeline td,.timeline .small,.side td{font-size:7.5px;line-height:1.15}
+.timeline td:not(:last-child){white-space:nowrap}
 .timeline td div,.side td div{display:inline}.timeline td br{display:none}
 .timeline td div+div:before,.side td div:before{content:" \2022  "}.timeline span.small:before{content:" "}
 .chart-box{overflow:visible}.chart{min-width:0;max-height:165px}tr{break-inside:avoid}
