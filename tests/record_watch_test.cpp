@@ -231,3 +231,23 @@ TEST(RecordWatch, TheHelpNamesTheWatchAndTheTextDebrief) {
     for (const char* option : {"--debrief FILE", "--html", "--watch FILE", "--speed N"})
         EXPECT_NE(run.out.find(std::string("\n  ") + option), std::string::npos) << option;
 }
+
+// Keys a record holds past its case's end (edited by hand) would play on in another case: the
+// watch ends with the case, on the page the record's own keys end on.
+TEST(RecordWatch, KeysPastTheCasesEndAreNotPlayed) {
+    Watched w;
+    keep(w);
+    auto last_page = [&](const std::vector<record::TakenKey>& keys) {
+        std::ostringstream out;
+        HeadlessFrontEnd screen("", &out);
+        record::WatchOptions o;
+        o.paced = o.hold_at_end = false;
+        EXPECT_EQ(record::watch_keys(w.record.case_file, w.record.seed, keys, screen, o), 0);
+        return out.str();
+    };
+    std::vector<record::TakenKey> more = w.keys;
+    ASSERT_TRUE(record::parse_taken_keys("{RET}{RET}{RET}{RET}{RET}{RET}y{RET}{RET}{RET}", more));
+    const std::string own = last_page(w.keys);
+    EXPECT_NE(own.find("FINAL OUTCOME"), std::string::npos) << own;
+    EXPECT_EQ(last_page(more), own);
+}
