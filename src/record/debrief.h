@@ -3,6 +3,7 @@
 // an inline SVG chart, no script, nothing fetched), every text escaped.
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,12 @@
 namespace vantrel::record {
 
 std::string html_escape(std::string_view text);
+
+// The figures as both debriefs (HTML and text) write them.
+std::string figure_text(double v);          // "2", "0.25"
+std::string weight_text(double kg);         // "70.0"
+std::string pressure_text(const Minute& m); // "120/80", "none"
+std::string effect_text(const Effect& e);   // "epinephrine, 1 mg (0.01 mg/kg)"
 
 // The chart: rate and pressure over the minutes, a band colored by rhythm, a mark for each
 // shock, drug and procedure at its minute.
@@ -26,8 +33,9 @@ struct IndexEntry {
     std::string figures; // the main resuscitation figures in one line
 };
 
-// Newest first, as given.
-std::string index_html(const std::vector<IndexEntry>& entries);
+// Newest first, as given: the newest `entries` of the `kept` records of the folder (the page says
+// how many are shown when that is not all of them).
+std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept);
 
 IndexEntry index_entry_of(const CaseRecord& record, std::string debrief_file);
 

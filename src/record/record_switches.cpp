@@ -1,13 +1,16 @@
 #include "record/record_switches.h"
 
 #include "flow/headless_run.h"
+#include "platform/shown_text.h"
 #include "record/debrief.h"
+#include "record/debrief_text.h"
 #include "record/good_management.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 #include "record/recorder.h"
 #include "record/replay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -20,7 +23,11 @@ struct Keeping {
     std::string folder;
     Handoff handoff;
     std::string newest_debrief;
-    std::vector<std::string> failures;
+    std::string newest_json;           // the newest record kept, for its --debrief command
+    std::string newest_outcome;        // "EASY.A: transfer -- Survived to the coronary care unit."
+    std::vector<std::string> failures; // records not kept
+    std::vector<std::string> index_failures; // records kept whose index could not be written
+    std::vector<std::string> notes;          // files left out of the index, each once
     int kept = 0;
 };
 
@@ -38,13 +45,31 @@ void finish(CaseRecord&& r) {
     std::string error;
     if (keep_record(keeping.folder, r, kept, error)) {
         keeping.newest_debrief = kept.debrief;
+        keeping.newest_json = kept.json;
+        keeping.newest_outcome =
+            r.case_file + ": " + r.ended + (r.outcome.empty() ? "" : " -- " + r.outcome);
         ++keeping.kept;
+        if (!kept.index_error.empty()) keeping.index_failures.push_back(kept.index_error);
     } else {
         keeping.failures.push_back(error);
     }
+    for (std::string& note : kept.notes)
+        if (std::find(keeping.notes.begin(), keeping.notes.end(), note) == keeping.notes.end())
+            keeping.notes.push_back(std::move(note));
 }
 
 } // namespace
+
+std::string shell_word(const std::string& text) {
+    const bool plain =
+        !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789._/-+:,=@%") == std::string::npos;
+    if (plain) return text;
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return terminal_safe(quoted + "'");
+}
 
 bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err) {
     int kept = 1;
@@ -93,13 +118,30 @@ void begin_handoff_records(Handoff handoff, std::string front_end) {
 void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
     if (!recording()) return;
     stop_recording();
+    // Printed once the screen is given back, each path with its control characters as "?".
     if (desktop && !keeping.newest_debrief.empty())
-        out << "vantrel: case records in " << keeping.folder << "; newest debrief "
-            << keeping.newest_debrief << "\n";
+        out << "vantrel: case records in " << shown_text(keeping.folder) << "; newest debrief "
+            << shown_text(keeping.newest_debrief) << "\n"
+            << "vantrel: newest case " << terminal_safe(keeping.newest_outcome) << "\n"
+            << "vantrel: its debrief in the terminal: vantrel --debrief "
+            << shell_word(keeping.newest_json) << "\n";
     if (!keeping.failures.empty())
         err << "vantrel: " << keeping.failures.size()
             << (keeping.failures.size() == 1 ? " case record" : " case records")
-            << " could not be kept: " << keeping.failures.front() << "\n";
+            << " could not be kept: " << shown_text(keeping.failures.front()) << "\n";
+    if (!keeping.index_failures.empty())
+        err << "vantrel: "
+            << (keeping.index_failures.size() == 1 ? "the case record was"
+                                                   : "the case records were")
+            << " kept, but the index of the records was not written: "
+            << shown_text(keeping.index_failures.front()) << "\n";
+    // A folder full of strange files gets a few lines, not one per file.
+    constexpr std::size_t kNotesShown = 10;
+    for (std::size_t i = 0; i < keeping.notes.size() && i < kNotesShown; ++i)
+        err << "vantrel: " << shown_text(keeping.notes[i]) << "\n";
+    if (keeping.notes.size() > kNotesShown)
+        err << "vantrel: and " << keeping.notes.size() - kNotesShown
+            << " more files left out of the index\n";
 }
 
 int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run) {
