@@ -1,6 +1,7 @@
 // Loading a case file: 13 history texts, 29 starting numbers, 10 teaching texts.
 #include "casefile/case_loader.h"
 
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
 #include "physiology/patient_state.h"
@@ -89,6 +90,11 @@ void load_case() {
 }
 
 void open_teaching_section() {
+    // The current room's teaching file holds the ten texts alone.
+    if (in_current_room()) {
+        open_input(room_file(run.patient));
+        return;
+    }
     open_input(run.patient);
     for (int i = 0; i < kHistoryTexts; ++i) read_field();
     for (int i = 0; i < kCaseNumbers; ++i) read_number_field_exact();

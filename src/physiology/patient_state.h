@@ -87,15 +87,15 @@ struct PatientState {
 
     // Current room only: the classic room never reads or writes these, so they stay at their
     // defaults there. The orders of the current room set them; its model steps read them.
-    i16 io = 0;                  // intraosseous needle in place (a line for every drug and fluid)
-    float amio = 0.0f;           // amiodarone level, mg/kg in the body (decays in the model)
-    float sed = 0.0f;            // procedural sedation level, midazolam-equivalent mg/kg
-    float mag = 0.0f;            // magnesium given, mg/kg (decays in the model)
+    i16 io = 0;        // intraosseous needle in place (a line for every drug and fluid)
+    float amio = 0.0f; // amiodarone level, mg/kg in the body (decays in the model)
+    float sed = 0.0f;  // procedural sedation level, midazolam-equivalent mg/kg
+    float mag = 0.0f;  // magnesium given, mg/kg (decays in the model)
     float norepinephrine_rate = 0.0f; // mcg/min
-    i16 pace_rate = 0;           // transcutaneous pacing rate ordered; 0 = not pacing
-    float pace_ma = 0.0f;        // pacing current, mA (0 = the device's default)
-    i16 pace_captured = 0;       // set by the model each minute while pacing captures
-    i16 low_flow_minutes = 0;    // consecutive minutes with a systolic under the age's floor
+    i16 pace_rate = 0;                // transcutaneous pacing rate ordered; 0 = not pacing
+    float pace_ma = 0.0f;             // pacing current, mA (0 = the device's default)
+    i16 pace_captured = 0;            // set by the model each minute while pacing captures
+    i16 low_flow_minutes = 0;         // consecutive minutes with a systolic under the age's floor
     // What the current room's checklist and evaluation need (minutes are `cy`; -1 = never).
     i16 shockable_since = -1;    // minute V-fib or pulseless V-tach began (the current episode)
     i16 nonshockable_since = -1; // minute asystole, agonal or a pulseless block began
@@ -104,6 +104,17 @@ struct PatientState {
     i16 atropine_without_pulse = 0; // atropine given while pulseless
     i16 unsync_shock_with_pulse = 0, awake_shock_unsedated = 0, awake_pacing_unsedated = 0;
     i16 energy_too_high = 0, bicarbonate_unindicated = 0;
+    // Kept by the current room's model (1 = the checkpoint's fault happened; energy_too_high
+    // goes from 1 to 2 once the model has taken the shock's harm, so a later shock shows anew).
+    float amio_seen = 0.0f;      // amiodarone level after the last minute's decay, mg/kg
+    float amio_fresh = 0.0f;     // amiodarone given lately (its fast-dose hypotension), mg/kg
+    i16 third_shock_minute = -1; // minute the third shock in arrest was seen
+    i16 return_minute = -1;      // minute a pulse came back after the last pulseless minute
+    i16 late_first_shock = 0;
+    i16 late_epinephrine = 0;
+    i16 epinephrine_gap = 0;
+    i16 no_antiarrhythmic = 0;
+    i16 low_after_return = 0;
 };
 
 extern PatientState ps;

@@ -1,5 +1,6 @@
 #include "record/replay.h"
 
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
@@ -279,7 +280,11 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
         return kReplayBadRecord;
     }
+    // A record plays in the room it was made in (the reader has refused any other name).
+    const Room before = room();
+    set_room(room_from_name(r.room).value_or(Room::classic));
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    set_room(before);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;
     if (!replayed) {
