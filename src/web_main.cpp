@@ -1,5 +1,6 @@
 // The program in a browser page: the shipped text files are packed into the page and mounted at
 // a fixed path, and the run goes from start-up to its end as it does natively.
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/frontend.h"
@@ -14,6 +15,7 @@ int main() {
     reset_platform();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
+    set_room(options.current_room ? Room::current : Room::classic);
     set_run_seed(options.fixed_seed, options.seed);
     const auto fe = make_web_front_end(options);
     set_front_end(fe.get());

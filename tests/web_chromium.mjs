@@ -113,9 +113,34 @@ async function main() {
     await compareStrips(browser);
     await showDebriefs(browser);
     await debriefAfterCase(browser);
+    await chooseRoom(browser);
   } finally {
     await browser.close();
   }
+}
+
+// The room switch beside the canvas: classic at first; choosing the current room starts a new
+// run in it, names it in the title and is remembered by the browser for the next visit.
+async function chooseRoom(browser) {
+  step = 'room switch';
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  const page = await openPage(context, '?seed=1');
+  const before = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title }));
+  check(before.room === 'classic' && before.title === 'Vantrel!', `a first visit shows ${JSON.stringify(before)}`);
+  await Promise.all([page.waitForNavigation(), page.selectOption('#room', 'current')]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const after = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title,
+                                             kept: window.localStorage.getItem('vantrel-room'),
+                                             asked: Module.vantrel.askedRoom() }));
+  check(after.room === 'current' && /current room/.test(after.title) && after.kept === 'current' && after.asked === 1,
+        `after choosing the current room: ${JSON.stringify(after)}`);
+  const again = await openPage(context, '?seed=1');
+  const remembered = await again.evaluate(() => document.getElementById('room').value);
+  check(remembered === 'current', `the next visit shows the ${remembered} room`);
+  const named = await openPage(context, '?seed=1&room=classic');
+  check(await named.evaluate(() => Module.vantrel.askedRoom()) === 0, '?room=classic does not name the classic room');
+  figures.push('room switch: current chosen, named in the title, remembered for the next visit');
+  await context.close();
 }
 
 // A whole run: opening graphic, title, menus, a case, an order, the escape menu, the end.

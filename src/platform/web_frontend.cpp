@@ -32,6 +32,7 @@ EM_JS(double, web_seconds_since_midnight, (), {
 EM_JS(void, web_finished, (int status), { Module['vantrel'].finished(status); });
 EM_JS(double, web_asked_seed, (), { return Module['vantrel'].askedSeed(); });
 EM_JS(int, web_asked_green, (), { return Module['vantrel'].askedGreen() ? 1 : 0; });
+EM_JS(int, web_asked_room, (), { return Module['vantrel'].askedRoom() === 1 ? 1 : 0; });
 // Decoded by length, so a NUL in either text cannot cut it short. A fault in the page's debrief
 // code is the page's own: it never reaches the program.
 EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html, int html_size), {
@@ -123,6 +124,7 @@ WebOptions web_page_options() {
         o.seed = static_cast<unsigned long long>(seed);
     }
     o.green = web_asked_green() != 0;
+    o.current_room = web_asked_room() != 0;
     return o;
 }
 

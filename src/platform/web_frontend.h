@@ -19,6 +19,7 @@ struct WebOptions {
     bool fixed_seed = false;
     unsigned long long seed = 0;
     bool green = false;
+    bool current_room = false; // the page's room switch (or ?room=current)
 };
 
 WebOptions web_page_options();
