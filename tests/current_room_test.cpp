@@ -301,26 +301,36 @@ TEST(CurrentModel, TheChecklistSeesALateShockALateEpinephrineAndNoAntiarrhythmic
     InRoom in(Room::current);
     struct Row {
         const char* what;
-        i16 rhythm, first_shock, last_epi, shocks;
+        const char* rhythms; // one rhythm code a minute from minute 0
+        int shock_minute;    // the minute whose orders gave the shocks (-1 none)
+        i16 shocks;
+        int epi_minute; // -1 none
         int checkpoint;
         bool holds;
     };
     const Row rows[] = {
-        {"VF unshocked for 3 minutes", rhythm::v_fib, -1, -1, 0, 0, true},
-        {"VF shocked at minute 1", rhythm::v_fib, 1, -1, 1, 0, false},
-        {"asystole without epinephrine", rhythm::asystole, -1, -1, 0, 1, true},
-        {"asystole, epinephrine at 2", rhythm::asystole, -1, 2, 0, 1, false},
-        {"three shocks, no antiarrhythmic", rhythm::v_fib, 0, -1, 3, 3, true},
+        {"VF unshocked for 3 minutes", "1111111", -1, 0, -1, 0, true},
+        {"VF shocked in minute 1", "1111111", 1, 1, -1, 0, false},
+        {"VF shocked, a pulse, VF again unshocked", "16661111", 0, 1, -1, 0, true},
+        {"asystole without epinephrine", "3333333", -1, 0, -1, 1, true},
+        {"asystole, epinephrine in minute 2", "3333333", -1, 0, 2, 1, false},
+        {"epinephrine 6 minutes ago in arrest", "33333333", -1, 0, 0, 2, true},
+        {"epinephrine 4 minutes ago", "3333333", -1, 0, 2, 2, false},
+        {"three shocks, still VF, no antiarrhythmic", "1111111", 1, 3, -1, 3, true},
+        {"two shocks", "1111111", 1, 2, -1, 3, false},
+        {"a pulse after VF, then a low pressure", "11666666", 0, 1, -1, 10, true},
+        {"a pulse after VF, the low pressure only 2 minutes", "11666", 0, 1, -1, 10, false},
     };
     for (const Row& row : rows) {
         fresh_patient();
-        ps.first_shock_minute = row.first_shock;
-        ps.last_epi_minute = row.last_epi;
-        for (int minute = 0; minute <= 6; ++minute) {
+        const std::string rhythms = row.rhythms;
+        for (int minute = 0; minute < static_cast<int>(rhythms.size()); ++minute) {
             ps.cy = static_cast<i16>(minute);
-            ps.ry = row.rhythm;
-            ps.bp = 0.0f;
-            if (minute == 1) ps.shocks_in_arrest = row.shocks;
+            ps.ry = static_cast<i16>(rhythms[static_cast<std::size_t>(minute)] - '0');
+            ps.bp = ps.ry == rhythm::sinus ? (row.checkpoint == 10 ? 45.0f : 120.0f) : 0.0f;
+            ps.last_epi_minute = static_cast<i16>(
+                row.epi_minute >= 0 && minute > row.epi_minute ? row.epi_minute : -1);
+            if (minute == row.shock_minute + 1) ps.shocks_in_arrest = row.shocks;
             current_room_after_pressure();
         }
         EXPECT_EQ(current_checkpoint(row.checkpoint), row.holds) << row.what;

@@ -28,13 +28,11 @@ float low_flow_floor(float age_years);
 // The rate under which a patient of this age is bradycardic.
 float bradycardia_limit(float age_years);
 
-// The rhythm has no pulse: fibrillation, asystole, agonal, or any rhythm without a pressure.
+// The rhythm has no pulse: fibrillation, asystole, agonal, or a rhythm whose systolic is too low
+// to be felt (under 40, as the current room's orders judge a pulse).
 bool pulseless();
-// V-fib, or V-tach without a pressure.
+// V-fib, or V-tach without a pulse that can be felt.
 bool shockable();
-
-// Midazolam-equivalent level (mg/kg) at which a patient counts as sedated for a procedure.
-inline constexpr float kSedatedLevel = 0.03f;
 
 // End of the drug kinetics: amiodarone, magnesium, norepinephrine, sedation and the case's
 // airway.
