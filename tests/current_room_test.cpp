@@ -89,6 +89,26 @@ TEST(RoomChoice, TheInstructionsAndTheRemindersAreTheRoomsOwn) {
     EXPECT_EQ(stock.out.find("bretylium"), std::string::npos);
 }
 
+TEST(RoomChoice, HelpAndTheEvaluationReadTheRoomsTexts) {
+    // EASY.A left in V-fib for six minutes: help, then quit and the evaluation.
+    const std::string keys =
+        std::string(kToMainMenu) +
+        "n{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}help{RET}{SHOW}{RET}quit{RET}"
+        "{RET}{SHOW}{RET}{ESC}{ESC}";
+    const ProgramRun current =
+        run_program_with("--headless --seed 1 --room current --keys '" + keys + "'");
+    const ProgramRun classic = run_program_with("--headless --seed 1 --keys '" + keys + "'");
+    set_data_dir(VANTREL_SOURCE_DATA);
+    const auto today = record::teaching_texts("EASY.A", "current");
+    const auto older = record::teaching_texts("EASY.A");
+    ASSERT_FALSE(today.empty());
+    EXPECT_NE(current.out.find(today.front()), std::string::npos) << current.out;
+    EXPECT_NE(classic.out.find(older.front()), std::string::npos) << classic.out;
+    const std::string late = "First shock over 2 minutes after VF or pulseless VT.";
+    EXPECT_NE(current.out.find(late), std::string::npos) << current.out;
+    EXPECT_EQ(classic.out.find(late), std::string::npos);
+}
+
 TEST(RoomRecord, ACurrentRecordNamesItsRoomAndReplaysInIt) {
     TempFolder folder;
     const fs::path json = record_in_room(folder, "current");
