@@ -74,10 +74,15 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
         }
     }
     if (shocked) {
-        std::string t = "This model's defibrillator is monophasic (200, 300, 360 J for adults). "
-                        "Today's biphasic defibrillators use the maker's dose for adults "
-                        "(usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up to 10 J/kg "
-                        "or the adult dose.";
+        // The current room's defibrillator is already today's.
+        std::string t = r.room == "current"
+                            ? "This room's defibrillator is biphasic: adults 120 to 200 J (the "
+                              "maker's dose, 200 J when it is not known); children get 2 J/kg, "
+                              "then 4 J/kg, up to 10 J/kg or the adult dose."
+                            : "This model's defibrillator is monophasic (200, 300, 360 J for "
+                              "adults). Today's biphasic defibrillators use the maker's dose for "
+                              "adults (usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up "
+                              "to 10 J/kg or the adult dose.";
         if (child) {
             // A heavy child's 4 J/kg passes the adult dose; the worked figure stops there.
             const double adult_dose = 200.0;
