@@ -1,5 +1,6 @@
 // The current room: chosen on the command line, kept in the case record and replayed in it; its
 // model's changed effects on the patient's fields; a whole case of each series played there.
+#include "flow/catalogue.h"
 #include "flow/room.h"
 #include "flow/run_state.h"
 #include "manage/case_driver.h"
@@ -121,6 +122,9 @@ TEST(RoomRecord, ACurrentRecordNamesItsRoomAndReplaysInIt) {
     ASSERT_FALSE(read.record.teaching.empty());
     EXPECT_EQ(read.record.teaching, record::teaching_texts("EASY.A", "current"));
     EXPECT_NE(read.record.teaching, record::teaching_texts("EASY.A"));
+    // The comparison run played too (in this room, by the classic management while the room has
+    // none of its own).
+    EXPECT_TRUE(read.record.good_management.has_value());
 
     const ProgramRun same = run_program_with("--replay " + json.string());
     EXPECT_EQ(same.status, 0) << same.err;
@@ -376,6 +380,26 @@ TEST(CurrentRoomCases, ACaseOfEachSeriesPlaysToItsEnd) {
         for (const driver::CaseResult& r : doctor.results()) {
             EXPECT_GE(r.outcome_index, 0);
             EXPECT_LE(r.outcome_index, 14);
+        }
+    }
+}
+
+// Every case of the library plays to its end in the current room, left alone and managed.
+TEST(CurrentRoomCases, EveryCasePlaysToItsEndLeftAloneAndManaged) {
+    InRoom in(Room::current);
+    ASSERT_EQ(all_case_files().size(), 44u);
+    for (std::string_view name : all_case_files()) {
+        const std::string file(name);
+        SCOPED_TRACE(file);
+        std::vector<driver::Rule> rules;
+        std::string error;
+        ASSERT_TRUE(driver::read_management_file(
+            std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/" + file, rules, error));
+        for (const auto& management : {std::vector<driver::Rule>{}, rules}) {
+            driver::ScriptedDoctor doctor(file, management, 1);
+            EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 3), 0) << doctor.failure();
+            ASSERT_EQ(doctor.results().size(), 1u);
+            EXPECT_GE(doctor.results().front().outcome_index, 0);
         }
     }
 }
