@@ -9,6 +9,7 @@
 #include "physiology/rhythm.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "record/debrief.h"
 #include "record/record_files.h"
 #include "record_support.h"
 
@@ -144,6 +145,19 @@ TEST(RoomRecord, ACurrentRecordNamesItsRoomAndReplaysInIt) {
     const fs::path kind = folder.path / "kind.json";
     write_file(kind, replaced(text, "\"room\":\"current\"", "\"room\":7"));
     EXPECT_EQ(run_program_with("--replay " + kind.string()).status, 2);
+}
+
+TEST(RoomRecord, TheDebriefAndTheIndexNameTheCurrentRoom) {
+    record::CaseRecord r;
+    r.case_file = "EASY.A";
+    r.started = "2026-12-25 10:00:00";
+    const std::string classic_page = record::debrief_html(r);
+    const std::string classic_entry = record::index_entry_of(r, "a.html").case_file;
+    r.room = "current";
+    EXPECT_NE(record::debrief_html(r).find("current room"), std::string::npos);
+    EXPECT_EQ(record::index_entry_of(r, "a.html").case_file, "EASY.A (current room)");
+    EXPECT_EQ(classic_page.find("current room"), std::string::npos);
+    EXPECT_EQ(classic_entry, "EASY.A");
 }
 
 TEST(RoomRecord, AClassicRecordHasNoRoomField) {
