@@ -280,6 +280,28 @@ TEST(CurrentModel, ChildrenAreJudgedByTheirAge) {
     }
 }
 
+TEST(CurrentModel, ARateSlowedByDrugsIsJudgedByTheChildsAge) {
+    InRoom in(Room::current);
+    struct Row {
+        const char* case_file;
+        float weight, rate;
+        bool slow;
+    };
+    const Row rows[] = {
+        {"PEDI.A", 9.4f, 85.0f, true}, // an infant: slow under 100
+        {"PEDI.A", 9.4f, 110.0f, false},
+        {"PEDI.B", 14.0f, 70.0f, true},  // a 3-year-old: under 80
+        {"EASY.A", 75.0f, 70.0f, false}, // an adult: the classic 50
+    };
+    for (const Row& row : rows) {
+        fresh_patient(row.case_file, row.weight);
+        ps.dea = -0.3f; // a beta-blocker's or verapamil's slowing
+        ps.heart_rate = row.rate;
+        current_room_after_pressure();
+        EXPECT_EQ(ps.problem_flags[2], row.slow ? 1 : 0) << row.case_file << " " << row.rate;
+    }
+}
+
 TEST(CurrentModel, AmiodaroneCalmsTheHeartAndAFastDoseLowersThePressure) {
     InRoom in(Room::current);
     struct Row {
