@@ -9,6 +9,7 @@
 #include "physiology/rhythm.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/jumps.h"
 #include "record/debrief.h"
 #include "record/record_files.h"
 #include "record_support.h"
@@ -109,6 +110,18 @@ TEST(RoomChoice, HelpAndTheEvaluationReadTheRoomsTexts) {
     const std::string late = "First shock over 2 minutes after VF or pulseless VT.";
     EXPECT_NE(current.out.find(late), std::string::npos) << current.out;
     EXPECT_EQ(classic.out.find(late), std::string::npos);
+}
+
+TEST(RoomChoice, OnlyOneFolderOfTheDataFolderCanBeNamed) {
+    reset_platform();
+    set_data_dir(VANTREL_SOURCE_DATA);
+    EXPECT_NO_THROW(open_input("current/EASY.A"));
+    close_file();
+    for (const char* bad : {"current/../OUTCOME", "../data/OUTCOME", "current/x/EASY.A", "/OUTCOME",
+                            "current/", "/", "current//EASY.A", ".current/EASY.A"}) {
+        EXPECT_THROW(open_input(bad), RunError) << bad;
+    }
+    reset_platform();
 }
 
 TEST(RoomRecord, ACurrentRecordNamesItsRoomAndReplaysInIt) {
