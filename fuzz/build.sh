@@ -38,11 +38,13 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wdoub
 # records and needs only the scan, the check and the page they print on.
 mapfile -t core < <(find src -name '*.cpp' |
     grep -Ev 'src/main\.cpp$|src/(platform/)?web_|platform/(terminal|window|sdl)_' | sort)
-order_line_sources="src/flow/records.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp src/orders/order_check.cpp
+order_line_sources="src/flow/records.cpp src/flow/room.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp
+  src/orders/order_check.cpp src/orders/current_vocabulary.cpp src/orders/current_check.cpp
   src/platform/screen.cpp src/platform/page.cpp src/platform/font.cpp
   src/platform/frontend.cpp src/platform/number_format.cpp src/platform/jumps.cpp
   src/platform/keyboard.cpp src/platform/random_clock.cpp src/platform/text_file.cpp
-  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp"
+  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp
+  src/platform/bounded_file.cpp"
 
 object_of() { echo "obj/$(echo "$1" | tr / _).o"; }
 
