@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace vantrel;
 using namespace vantrel::testing;
 
@@ -341,6 +344,19 @@ TEST(CurrentModel, AmiodaroneCalmsTheHeartAndAFastDoseLowersThePressure) {
             current_room_kinetics(); // a minute later the hypotension fades
             EXPECT_LT(1.0f - ps.fv, first_fall);
         }
+    }
+}
+
+TEST(CurrentModel, ALevelGoneWrongIsClearedBeforeItReachesThePressure) {
+    InRoom in(Room::current);
+    for (const float bad : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
+        fresh_patient();
+        ps.amio = ps.sed = ps.mag = ps.norepinephrine_rate = bad;
+        ps.fv = 1.0f;
+        current_room_kinetics();
+        EXPECT_TRUE(std::isfinite(ps.fv)) << bad;
+        EXPECT_EQ(ps.amio, 0.0f);
+        EXPECT_EQ(ps.sed, 0.0f);
     }
 }
 
