@@ -127,6 +127,46 @@ TEST(RoomChoice, OnlyOneFolderOfTheDataFolderCanBeNamed) {
     reset_platform();
 }
 
+TEST(RoomChoice, ATeachingFileMaySetStartingValuesAfterItsTexts) {
+    InRoom in(Room::current);
+    TempFolder folder;
+    fs::create_directories(folder.path / "current");
+    const std::string texts = read_file(fs::path(VANTREL_SOURCE_DATA) / "current" / "EASY.A");
+    struct Row {
+        const char* what;
+        std::string after; // what follows the ten texts
+        bool trap;
+        float tk;
+        i16 poisoning;
+    };
+    const Row rows[] = {
+        {"nothing", "", false, 4.0f, 0},
+        {"two values", "tk, 7.5\nsodium_channel_poisoning, 1\n", false, 7.5f, 1},
+        {"an unknown name", "kalium, 7.5\n", true, 4.0f, 0},
+        {"a name without its number", "tk\n", true, 4.0f, 0},
+        {"a name with a word", "tk, high\n", true, 4.0f, 0},
+    };
+    for (const Row& row : rows) {
+        write_file(folder.path / "current" / "EASY.A", texts + row.after);
+        reset_platform();
+        set_data_dir(folder.str());
+        fresh_patient();
+        ps.tk = 4.0f;
+        if (row.trap) {
+            EXPECT_THROW(read_current_starting_values(), RunError) << row.what;
+        } else {
+            EXPECT_NO_THROW(read_current_starting_values()) << row.what;
+        }
+        EXPECT_EQ(ps.tk, row.tk) << row.what;
+        EXPECT_EQ(ps.sodium_channel_poisoning, row.poisoning) << row.what;
+    }
+    fs::remove(folder.path / "current" / "EASY.A"); // no teaching file: no change
+    reset_platform();
+    fresh_patient();
+    EXPECT_NO_THROW(read_current_starting_values());
+    reset_platform();
+}
+
 TEST(RoomRecord, ACurrentRecordNamesItsRoomAndReplaysInIt) {
     TempFolder folder;
     const fs::path json = record_in_room(folder, "current");

@@ -4,6 +4,7 @@
 #include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
@@ -86,6 +87,7 @@ void load_case() {
     ps.p_wave_shape = ps.p_wave_shape == kUprightP ? 1 : ps.p_wave_shape == kBiphasicP ? 2 : 0;
     ps.clock_minute = static_cast<i16>(ps.clock_minute - 1);
     ps.wt = 0.85f * ps.wt + spread * random();
+    if (in_current_room()) read_current_starting_values();
     press_return();
 }
 

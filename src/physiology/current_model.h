@@ -20,6 +20,13 @@ struct CurrentCase {
 // The case's entry; a case not listed is an adult with no airway problem.
 CurrentCase current_case(std::string_view case_file);
 
+// After the case file's starting state: the current room's teaching file may follow its ten
+// texts with pairs of fields, a starting value's name and its number ("tk, 7.2"), which replace
+// the case file's. An unknown name or a non-number is a bad data file (the error trap); no
+// teaching file, no change.
+inline constexpr int kCurrentTeachingTexts = 10;
+void read_current_starting_values();
+
 // The systolic under which a patient of this age is hypotensive (the evaluation's and the
 // outcome's threshold), and the lower floor under which the brain is underperfused (the
 // low-flow harm).

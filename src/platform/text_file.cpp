@@ -97,6 +97,12 @@ void open_input(std::string_view name) {
     file.pos = 0;
 }
 
+bool fields_left() {
+    require_open();
+    while (!at_end() && (is_blank(peek()) || is_line_end(peek()))) ++file.pos;
+    return !at_end();
+}
+
 std::string read_field() {
     skip_to_field();
     std::string text;
