@@ -6,5 +6,5 @@
 CALCIUM GLUCONATE 3 CC (0.6 cc/kg); shock again.
 "EPI 0.05 MG IV (0.01 mg/kg) after the second shock,"
 then every 3-5 min; LIDOCAINE 5 MG (1 mg/kg) after
-"the third.  CHEMISTRY: repeat calcium only if low."
-Check her sugar too.  Transfer to the pediatric ICU.
+"the third, and a DRIP of 0.1 mg/min after return."
+"CHEMISTRY: repeat calcium only if low.  Then PICU."

@@ -5,6 +5,6 @@ Ventilate well by the tube (a breath every 2-3 s);
 "No vein: IO now.  EPI 0.3 MG IO (0.01 mg/kg) after"
 "the second shock, then every 3-5 minutes."
 AMIODARONE 150 MG (5 mg/kg) after the third shock.
-"No routine bicarbonate: the acidosis clears with"
-breathing and flow; the ABG shows it.
-WARMING for the chill; then the pediatric ICU.
+"No routine bicarbonate: breathing clears the acidosis."
+"Return: here LIDOCAINE 30 MG and a 0.9 mg/min DRIP"
+hold the rhythm.  WARMING; then the pediatric ICU.
