@@ -283,8 +283,9 @@ std::string debrief_html(const CaseRecord& r) {
        << html_escape(r.started) << "</title>\n"
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
-       << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "
-       << weight_text(r.weight) << " kg";
+       << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; ";
+    if (r.room != "classic") os << html_escape(r.room) << " room &middot; ";
+    os << weight_text(r.weight) << " kg";
     for (const auto& p : r.problems) os << " &middot; " << html_escape(p);
     os << "</p>\n";
     os << "<section><h2>Outcome</h2><p class=\"outcome\">Ended: " << html_escape(r.ended);
@@ -327,6 +328,7 @@ std::string debrief_html(const CaseRecord& r) {
 
 IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
     IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), ""};
+    if (r.room != "classic") e.case_file += " (" + r.room + " room)";
     const Metrics m = metrics_of(r.minutes, r.orders);
     e.figures = "first shock " + minutes_between(m.first_vf_vt, m.first_shock) + " after VF/VT; " +
                 std::to_string(m.shock_joules.size()) + " shocks; " +

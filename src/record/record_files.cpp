@@ -389,13 +389,18 @@ bool write_file_atomically(const std::string& path, std::string_view content, st
     return why.empty();
 }
 
-std::vector<std::string> teaching_texts(const std::string& case_file) {
-    constexpr std::size_t kFirst = 13 + 29, kCount = 10;
+std::vector<std::string> teaching_texts(const std::string& case_file, const std::string& room) {
+    constexpr std::size_t kCaseFirst = 13 + 29, kCount = 10;
     if (case_file.find('/') != std::string::npos || case_file.empty() || case_file[0] == '.')
         return {};
-    const std::vector<std::string> fields = fields_of(read_text(fs::path(data_dir()) / case_file));
+    // The current room's teaching file holds the ten texts alone; the classic ones end the case.
+    const bool current = room == "current";
+    const fs::path file =
+        current ? fs::path(data_dir()) / "current" / case_file : fs::path(data_dir()) / case_file;
+    const std::size_t first = current ? 0 : kCaseFirst;
+    const std::vector<std::string> fields = fields_of(read_text(file));
     std::vector<std::string> texts;
-    for (std::size_t i = kFirst; i < fields.size() && i < kFirst + kCount; ++i)
+    for (std::size_t i = first; i < fields.size() && i < first + kCount; ++i)
         if (!fields[i].empty()) texts.push_back(fields[i]);
     return texts;
 }
