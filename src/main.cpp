@@ -7,6 +7,8 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/progress_files.h"
+#include "record/record_files.h"
 #include "record/record_switches.h"
 
 #include <cerrno>
@@ -29,7 +31,7 @@ using namespace vantrel;
 constexpr const char* kUsage =
     "usage: vantrel [--terminal | --window [--green] | --headless [--keys KEYS|@FILE]\n"
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
-    "               [--record DIR | --no-record]\n"
+    "               [--record DIR | --no-record] [--next]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
@@ -43,6 +45,7 @@ constexpr const char* kUsage =
     "  --record DIR   keep a record and a debrief of every case in DIR\n"
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
+    "  --next         start the first case of the records folder's 'practise next' list\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
@@ -54,6 +57,7 @@ struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
+    bool next = false; // --next: straight into the first case to practise
     HeadlessOptions headless;
 };
 
@@ -125,6 +129,11 @@ constexpr OptionRule kOptions[] = {
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--data needs a folder");
          o.headless.data_dir = v;
+         return std::string();
+     }},
+    {"--next", false,
+     [](Options& o, const std::string&) {
+         o.next = true;
          return std::string();
      }},
     {"--help", false,
@@ -252,7 +261,8 @@ int run_interactive(const Options& o) {
         return 1;
     }
     set_front_end(fe.get());
-    const int status = run_program();
+    const std::string& first = o.headless.first_case;
+    const int status = first.empty() ? run_program() : run_case(first);
     set_front_end(nullptr);
     return status;
 }
@@ -292,6 +302,18 @@ int main(int argc, char** argv) {
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
+    if (o.next) {
+        if (rec.replay) return value_error("--next and --replay contradict each other");
+        const std::string folder =
+            rec.off ? "" : rec.folder.value_or(record::default_record_folder());
+        const std::vector<record::NextCase> next =
+            record::folder_next(folder, record::today_local());
+        if (!next.empty()) {
+            o.headless.first_case = next.front().case_file;
+            std::cerr << "vantrel: practising " << next.front().case_file << ": "
+                      << next.front().why << "\n";
+        }
+    }
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)

@@ -22,8 +22,9 @@ struct IndexEntry {
     std::string case_file;
     std::string ended;
     std::string outcome;
-    std::string debrief; // file name of the debrief beside the index
-    std::string figures; // the main resuscitation figures in one line
+    std::string debrief;  // file name of the debrief beside the index
+    std::string figures;  // the main resuscitation figures in one line
+    std::string progress; // what the progress page needs of the record, in one line
 };
 
 // Newest first, as given.

@@ -3,6 +3,7 @@
 
 #include "record/metrics.h"
 #include "record/practice_notes.h"
+#include "record/progress.h"
 
 #include <cmath>
 #include <cstdio>
@@ -313,11 +314,12 @@ std::string debrief_html(const CaseRecord& r) {
 }
 
 IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
-    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), ""};
+    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), "", ""};
     const Metrics m = metrics_of(r.minutes, r.orders);
     e.figures = "first shock " + minutes_between(m.first_vf_vt, m.first_shock) + " after VF/VT; " +
                 std::to_string(m.shock_joules.size()) + " shocks; " +
                 std::to_string(m.pulseless_minutes) + " min without a pulse";
+    e.progress = attempt_line(attempt_of(r, ""));
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/whole_file_write.h"
 #include "record/debrief.h"
 #include "record/json.h"
+#include "record/progress_files.h"
 #include "record/record_json.h"
 
 #include <algorithm>
@@ -76,9 +77,9 @@ std::map<std::string, Found> read_cache(const fs::path& folder) {
         Found f;
         f.json = text("json");
         f.written = std::atoll(text("written").c_str());
-        f.entry = {text("started"), text("case_file"), text("ended"),
-                   text("outcome"), text("debrief"),   text("figures")};
-        if (!f.json.empty()) cached[f.json] = std::move(f);
+        f.entry = {text("started"), text("case_file"), text("ended"),   text("outcome"),
+                   text("debrief"), text("figures"),   text("progress")};
+        if (!f.json.empty() && !f.entry.progress.empty()) cached[f.json] = std::move(f);
     }
     return cached;
 }
@@ -93,7 +94,8 @@ void write_cache(const fs::path& folder, const std::vector<Found>& found) {
                ",\"started\":" + json_quote(e.started) +
                ",\"case_file\":" + json_quote(e.case_file) + ",\"ended\":" + json_quote(e.ended) +
                ",\"outcome\":" + json_quote(e.outcome) + ",\"debrief\":" + json_quote(e.debrief) +
-               ",\"figures\":" + json_quote(e.figures) + "}";
+               ",\"figures\":" + json_quote(e.figures) + ",\"progress\":" + json_quote(e.progress) +
+               "}";
     }
     std::string error; // the cache only saves time: a failure to write it costs nothing else
     write_file_atomically((folder / kCacheName).string(), out + "]}\n", error);
@@ -203,8 +205,7 @@ bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles&
         fs::remove(kept.debrief, ec);
         return false;
     }
-    return write_file_atomically((fs::path(folder) / "index.html").string(),
-                                 index_html(index_entries(folder)), error);
+    return keep_progress(folder, index_entries(folder), error);
 }
 
 std::string default_record_folder() {
