@@ -105,13 +105,14 @@ std::string attempt_line(const Attempt& a) {
 }
 
 bool read_attempt_line(std::string_view line, Attempt& a) {
-    std::vector<std::string_view> parts;
-    while (!line.empty() && parts.size() < 8) {
-        const std::size_t space = line.find(' ');
-        parts.push_back(line.substr(0, space));
-        line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    std::vector<std::string_view> parts; // split at every space: an empty part is refused
+    for (std::size_t from = 0; parts.size() < 8;) {
+        const std::size_t space = line.find(' ', from);
+        parts.push_back(line.substr(from, space == std::string_view::npos ? space : space - from));
+        if (space == std::string_view::npos) break;
+        from = space + 1;
     }
-    if (parts.size() != 7 || !line.empty() || parts[0] != "1") return false;
+    if (parts.size() != 7 || parts[0] != "1") return false;
     if (parts[1] != "-" && !plain_word(parts[1], 8)) return false;
     std::optional<int> missed, pulseless;
     Attempt got;

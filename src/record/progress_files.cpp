@@ -49,7 +49,7 @@ bool keep_progress(const std::string& folder, const std::vector<IndexEntry>& ent
 
 std::vector<IndexEntry> entries_from_records(const std::string& folder) {
     struct Read {
-        std::string name;
+        long long written; // orders the cases started in one second, as the index does
         IndexEntry entry;
     };
     std::vector<Read> found;
@@ -61,11 +61,12 @@ std::vector<IndexEntry> entries_from_records(const std::string& folder) {
         if (read.error != ReadError::none) continue; // another program's file, or damaged
         const std::string page = name.substr(0, name.size() - 5) + ".html";
         const bool has_page = fs::is_regular_file(fs::symlink_status(fs::path(folder) / page, ec));
-        found.push_back({name, index_entry_of(read.record, has_page ? page : "")});
+        const long long written = fs::last_write_time(item.path(), ec).time_since_epoch().count();
+        found.push_back({written, index_entry_of(read.record, has_page ? page : "")});
     }
     std::sort(found.begin(), found.end(), [](const Read& a, const Read& b) {
         return a.entry.started != b.entry.started ? a.entry.started > b.entry.started
-                                                  : a.name > b.name;
+                                                  : a.written > b.written;
     });
     std::vector<IndexEntry> entries;
     for (Read& r : found) entries.push_back(std::move(r.entry));

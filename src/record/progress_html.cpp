@@ -172,7 +172,7 @@ void case_table(std::ostringstream& os, const std::map<std::string, std::vector<
         os << "</td><td class=\"" << (went_well(last.attempt) ? "good" : "bad") << "\">"
            << html_escape(outcome_text(*last.entry));
         if (last.attempt.missed > 0)
-            os << "; " << last.attempt.missed << " checkpoint"
+            os << " &middot; " << last.attempt.missed << " checkpoint"
                << (last.attempt.missed == 1 ? "" : "s") << " missed";
         os << "</td><td>";
         sparkline(os, *played, shock_figure, "Minutes to the first shock");
