@@ -218,11 +218,11 @@ TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
 
     // What the page says: every case with its attempts, outcomes and charts; the shares.
     EXPECT_NE(index.find("<h1>Progress</h1>"), std::string::npos);
-    EXPECT_NE(index.find("<td>EASY</td><td>2</td><td>1 (50 %)</td><td>1 of 3</td>"),
+    EXPECT_NE(index.find("<th scope=\"row\">EASY</th><td>2</td><td>1 (50 %)</td><td>1 of 3</td>"),
               std::string::npos);
-    EXPECT_NE(index.find("<td>PEDI</td><td>1</td><td>1 (100 %)</td><td>1 of 1</td>"),
+    EXPECT_NE(index.find("<th scope=\"row\">PEDI</th><td>1</td><td>1 (100 %)</td><td>1 of 1</td>"),
               std::string::npos);
-    EXPECT_NE(index.find("EASY.A</a></td><td>2</td>"), std::string::npos);
+    EXPECT_NE(index.find("EASY.A</a></th><td>2</td>"), std::string::npos);
     EXPECT_NE(index.find("Minutes without a pulse, oldest attempt first: 46 1"), std::string::npos)
         << index;
     EXPECT_NE(index.find("href=\"2026-12-03_090000_EASY.B.html\""), std::string::npos);
@@ -253,8 +253,8 @@ TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
                std::regex_replace(cache, std::regex(",\"progress\":\"[^\"]*\""), ""));
     keep(folder.str(), golden("DIFF.A.good", "2026-12-04 09:00:00"));
     const std::string after = read_file(folder.path / "index.html");
-    EXPECT_NE(after.find("<td>DIFF</td><td>1</td>"), std::string::npos);
-    EXPECT_NE(after.find("<td>EASY</td><td>2</td><td>1 (50 %)</td>"), std::string::npos);
+    EXPECT_NE(after.find("DIFF</th><td>1</td>"), std::string::npos);
+    EXPECT_NE(after.find("EASY</th><td>2</td><td>1 (50 %)</td>"), std::string::npos);
 }
 
 TEST(Progress, ThePageEscapesEveryTextAndLinksOnlyPlainNames) {

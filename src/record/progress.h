@@ -56,9 +56,10 @@ struct CaseSchedule {
 };
 
 // The schedule the attempts leave, played oldest first (attempts of one second in the order
-// given; attempts without a readable date are passed over). A case that goes well from its first attempt comes back after 21 days; one that
-// goes badly after 1 day; a good attempt made before the case was due (a retry the same day)
-// moves it no further up the ladder, so a case missed today still comes back tomorrow.
+// given; attempts without a readable date are passed over). A case that goes well from its first
+// attempt comes back after 21 days; one that goes badly after 1 day; a good attempt made before the
+// case was due (a retry the same day) moves it no further up the ladder, so a case missed today
+// still comes back tomorrow.
 std::vector<CaseSchedule> schedule_of(std::vector<Attempt> attempts);
 
 struct NextCase {

@@ -69,6 +69,7 @@ std::vector<IndexEntry> entries_from_records(const std::string& folder) {
                                                   : a.written > b.written;
     });
     std::vector<IndexEntry> entries;
+    entries.reserve(found.size());
     for (Read& r : found) entries.push_back(std::move(r.entry));
     return entries;
 }
@@ -76,8 +77,7 @@ std::vector<IndexEntry> entries_from_records(const std::string& folder) {
 std::vector<CaseSchedule> folder_schedule(const std::string& folder) {
     const fs::path file = fs::path(folder) / kScheduleName;
     if (auto kept = schedule_from_json(read_plain_file(file, kMaxScheduleBytes))) return *kept;
-    const std::vector<CaseSchedule> rebuilt =
-        schedule_of(attempts_of(entries_from_records(folder)));
+    std::vector<CaseSchedule> rebuilt = schedule_of(attempts_of(entries_from_records(folder)));
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
         std::string ignored; // next time it is rebuilt again

@@ -141,14 +141,15 @@ void series_table(std::ostringstream& os, const std::map<std::string, std::vecto
     os << "<table><tr><th>series</th><th>cases played</th><th>recovered at the last attempt</th>"
           "<th>attempts recovered</th></tr>\n";
     for (const auto& [key, s] : by_series)
-        os << "<tr><td>" << html_escape(key.second) << "</td><td>" << s.cases << "</td><td>"
-           << s.recovered << " (" << (100 * s.recovered / s.cases) << " %)</td><td>"
+        os << "<tr><th scope=\"row\">" << html_escape(key.second) << "</th><td>" << s.cases
+           << "</td><td>" << s.recovered << " (" << (100 * s.recovered / s.cases) << " %)</td><td>"
            << s.attempts_recovered << " of " << s.attempts << "</td></tr>\n";
     os << "</table>\n";
 }
 
 void case_table(std::ostringstream& os, const std::map<std::string, std::vector<Played>>& cases) {
     std::vector<const std::vector<Played>*> order;
+    order.reserve(cases.size());
     for (const auto& item : cases) order.push_back(&item.second);
     std::stable_sort(order.begin(), order.end(), [](const auto* x, const auto* y) {
         return series_rank(x->back().attempt.series) < series_rank(y->back().attempt.series);
@@ -165,9 +166,9 @@ void case_table(std::ostringstream& os, const std::map<std::string, std::vector<
         for (const Played& p : *played)
             if (outcome_rank(p.attempt.outcome_index) < outcome_rank(best->attempt.outcome_index))
                 best = &p;
-        os << "<tr><td>";
+        os << "<tr><th scope=\"row\">";
         link(os, last.entry->debrief, last.entry->case_file);
-        os << "</td><td>" << played->size() << "</td><td>";
+        os << "</th><td>" << played->size() << "</td><td>";
         link(os, best->entry->debrief, outcome_text(*best->entry));
         os << "</td><td class=\"" << (went_well(last.attempt) ? "good" : "bad") << "\">"
            << html_escape(outcome_text(*last.entry));
