@@ -37,14 +37,14 @@ constexpr std::size_t kMaxScheduleBytes = std::size_t{1} << 20;
 } // namespace
 
 bool keep_progress(const std::string& folder, const std::vector<IndexEntry>& entries,
-                   std::string& error) {
+                   std::string& error, const std::vector<DrillRoundSummary>& rounds) {
     const std::vector<CaseSchedule> schedule = schedule_of(attempts_of(entries));
     std::string ignored; // the schedule is rebuilt from the records when it could not be kept
     write_file_atomically((fs::path(folder) / kScheduleName).string(), schedule_to_json(schedule),
                           ignored);
     const std::vector<NextCase> next = practise_next(schedule, today_local(), all_case_files());
     return write_file_atomically((fs::path(folder) / "index.html").string(),
-                                 progress_html(entries, next, {}), error);
+                                 progress_html(entries, next, rounds), error);
 }
 
 std::vector<IndexEntry> entries_from_records(const std::string& folder) {

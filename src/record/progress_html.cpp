@@ -120,7 +120,7 @@ std::optional<int> pulseless_figure(const Attempt& a) {
 }
 
 std::string outcome_text(const IndexEntry& e) {
-    return e.outcome.empty() ? "left (" + e.ended + ")" : e.outcome;
+    return e.outcome.empty() ? std::string("left before its end") : e.outcome;
 }
 
 void series_table(std::ostringstream& os, const std::map<std::string, std::vector<Played>>& cases) {
