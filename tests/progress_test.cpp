@@ -1,6 +1,7 @@
 // Progress across sessions: the spaced schedule from a table of attempts with their dates, the
 // short list of what to practise next, the lines and files that carry them, the progress page,
 // and the index and schedule rebuilt from the records alone.
+#include "record/metrics.h"
 #include "record/progress.h"
 #include "record/progress_files.h"
 #include "record/record_files.h"
@@ -209,10 +210,13 @@ void keep(const std::string& folder, const CaseRecord& r) {
 
 TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
     TempFolder folder;
-    keep(folder.str(), golden("EASY.A.none", "2026-12-01 09:00:00"));
-    keep(folder.str(), golden("EASY.A.good", "2026-12-02 09:00:00"));
+    const CaseRecord died = golden("EASY.A.none", "2026-12-01 09:00:00");
+    const CaseRecord recovered = golden("EASY.A.good", "2026-12-02 09:00:00");
+    const CaseRecord other = golden("EASY.B.none", "2026-12-03 09:00:00");
+    keep(folder.str(), died);
+    keep(folder.str(), recovered);
     keep(folder.str(), golden("PEDI.C.good", "2026-12-02 10:00:00"));
-    keep(folder.str(), golden("EASY.B.none", "2026-12-03 09:00:00"));
+    keep(folder.str(), other);
     const std::string index = read_file(folder.path / "index.html");
     const std::string schedule = read_file(folder.path / kScheduleName);
 
@@ -223,10 +227,17 @@ TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
     EXPECT_NE(index.find("<th scope=\"row\">PEDI</th><td>1</td><td>1 (100 %)</td><td>1 of 1</td>"),
               std::string::npos);
     EXPECT_NE(index.find("EASY.A</a></th><td>2</td>"), std::string::npos);
-    EXPECT_NE(index.find("Minutes without a pulse, oldest attempt first: 46 1"), std::string::npos)
+    auto pulseless = [](const CaseRecord& r) {
+        return std::to_string(metrics_of(r.minutes, r.orders).pulseless_minutes);
+    };
+    EXPECT_NE(index.find("Minutes without a pulse, oldest attempt first: " + pulseless(died) + " " +
+                         pulseless(recovered) + "<"),
+              std::string::npos)
         << index;
     EXPECT_NE(index.find("href=\"2026-12-03_090000_EASY.B.html\""), std::string::npos);
-    EXPECT_NE(index.find("1 checkpoint missed"), std::string::npos); // PEDI.C's script leaves one
+    EXPECT_NE(index.find("dead. &middot; " + std::to_string(other.evaluation.size()) +
+                         " checkpoints missed"),
+              std::string::npos);
 
     const auto kept = schedule_from_json(schedule);
     ASSERT_TRUE(kept);
@@ -241,8 +252,8 @@ TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
         fs::remove(folder.path / lost);
     EXPECT_EQ(schedule_to_json(folder_schedule(folder.str())), schedule);
     EXPECT_EQ(read_file(folder.path / kScheduleName), schedule);
-    std::string error;
-    ASSERT_TRUE(keep_progress(folder.str(), entries_from_records(folder.str()), error)) << error;
+    const std::vector<IndexEntry> entries = entries_from_records(folder.str());
+    EXPECT_EQ(keep_progress(folder.str(), entries, entries.size()), "");
     EXPECT_EQ(read_file(folder.path / "index.html"), index);
 
     // A damaged schedule is rebuilt as well; a cache from before the progress line is re-read.
@@ -268,7 +279,7 @@ TEST(Progress, ThePageEscapesEveryTextAndLinksOnlyPlainNames) {
     path.debrief = "../up.html";
     const std::string page =
         progress_html({hostile, hidden, path}, {{"<u>EASY.A</u>", "why <now>"}},
-                      {{"<s>2026-12-02</s>", 20, 15, 95.5, true}});
+                      {{"<s>2026-12-02</s>", 20, 15, 95.5, true}}, 3);
     for (const char* raw : {"<script", "<i>", "<em>", "<u>", "<s>", "<now>", "href=\"javascript",
                             "href=\".hidden", "href=\"../", "quit\""})
         EXPECT_EQ(page.find(raw), std::string::npos) << raw;

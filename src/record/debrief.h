@@ -1,8 +1,9 @@
 #pragma once
-// The debrief page of a case and the index of every case kept: self-contained HTML (inline style,
+// The debrief page of a case and what the index keeps of it: self-contained HTML (inline style,
 // an inline SVG chart, no script, nothing fetched), every text escaped.
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,7 @@ struct IndexEntry {
     std::string progress; // what the progress page needs of the record, in one line
 };
 
-// Newest first, as given.
-std::string index_html(const std::vector<IndexEntry>& entries);
+// The index page of the folder is the progress page (record/progress.h).
 
 IndexEntry index_entry_of(const CaseRecord& record, std::string debrief_file);
 

@@ -323,21 +323,4 @@ IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
     return e;
 }
 
-std::string index_html(const std::vector<IndexEntry>& entries) {
-    std::ostringstream os;
-    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-          "<title>Cases played</title>\n"
-       << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
-    if (entries.empty()) os << "<p>No case kept yet.</p>\n";
-    os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
-          "<th>outcome</th><th>figures</th></tr>\n";
-    for (const IndexEntry& e : entries)
-        os << "<tr><td>" << html_escape(e.started) << "</td><td><a href=\""
-           << html_escape(e.debrief) << "\">" << html_escape(e.case_file) << "</a></td><td>"
-           << html_escape(e.ended) << "</td><td>" << html_escape(e.outcome) << "</td><td>"
-           << html_escape(e.figures) << "</td></tr>\n";
-    os << "</table>\n</body></html>\n";
-    return os.str();
-}
-
 } // namespace vantrel::record

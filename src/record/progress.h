@@ -96,7 +96,8 @@ struct DrillRoundSummary {
 // the key figures across attempts; per series the share of cases recovered; what to practise
 // next; the drill's rounds (oldest first); and every case kept (the entries newest first, as the
 // index lists them). Every text is escaped; links are the entries' plain file names.
+// The entries are the newest of `kept` records: the page says so when that is not all of them.
 std::string progress_html(const std::vector<IndexEntry>& entries, const std::vector<NextCase>& next,
-                          const std::vector<DrillRoundSummary>& rounds);
+                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept);
 
 } // namespace vantrel::record

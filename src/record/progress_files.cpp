@@ -24,10 +24,9 @@ std::vector<Attempt> attempts_of(const std::vector<IndexEntry>& entries) {
 
 // A file of the folder: a regular file (not a link), of bounded size; empty otherwise.
 std::string read_plain_file(const fs::path& path, std::size_t limit) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) return "";
     std::string text, reason;
-    if (read_bounded_file(path.string(), text, reason, limit) != vantrel::ReadResult::ok) return "";
+    if (read_bounded_file(path.string(), text, reason, limit, false) != vantrel::ReadResult::ok)
+        return "";
     return text;
 }
 
@@ -36,15 +35,17 @@ constexpr std::size_t kMaxScheduleBytes = std::size_t{1} << 20;
 
 } // namespace
 
-bool keep_progress(const std::string& folder, const std::vector<IndexEntry>& entries,
-                   std::string& error, const std::vector<DrillRoundSummary>& rounds) {
+std::string keep_progress(const std::string& folder, const std::vector<IndexEntry>& entries,
+                          std::size_t kept, const std::vector<DrillRoundSummary>& rounds) {
     const std::vector<CaseSchedule> schedule = schedule_of(attempts_of(entries));
     std::string ignored; // the schedule is rebuilt from the records when it could not be kept
     write_file_atomically((fs::path(folder) / kScheduleName).string(), schedule_to_json(schedule),
                           ignored);
     const std::vector<NextCase> next = practise_next(schedule, today_local(), all_case_files());
-    return write_file_atomically((fs::path(folder) / "index.html").string(),
-                                 progress_html(entries, next, rounds), error);
+    std::string error;
+    write_file_atomically((fs::path(folder) / "index.html").string(),
+                          progress_html(entries, next, rounds, kept), error);
+    return error;
 }
 
 std::vector<IndexEntry> entries_from_records(const std::string& folder) {

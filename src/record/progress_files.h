@@ -13,11 +13,11 @@ namespace vantrel::record {
 inline constexpr const char* kScheduleName = "practice.schedule";
 
 // Writes the schedule and the index page (the progress page) of the folder's entries (newest
-// first) and the rhythm drill's rounds (oldest first: each round's start, strips answered, right
-// answers, seconds and whether it was finished); false with the reason when the index could not
-// be written.
-bool keep_progress(const std::string& folder, const std::vector<IndexEntry>& entries,
-                   std::string& error, const std::vector<DrillRoundSummary>& rounds = {});
+// first; the newest of `kept` records) and the rhythm drill's rounds (oldest first: each round's
+// start, strips answered, right answers, seconds and whether it was finished); the reason when
+// the index could not be written, else nothing.
+std::string keep_progress(const std::string& folder, const std::vector<IndexEntry>& entries,
+                          std::size_t kept, const std::vector<DrillRoundSummary>& rounds = {});
 
 // Every record of the folder read afresh, newest first (the debrief named beside each record).
 std::vector<IndexEntry> entries_from_records(const std::string& folder);

@@ -201,7 +201,7 @@ void drill_table(std::ostringstream& os, const std::vector<DrillRoundSummary>& r
 } // namespace
 
 std::string progress_html(const std::vector<IndexEntry>& entries, const std::vector<NextCase>& next,
-                          const std::vector<DrillRoundSummary>& rounds) {
+                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept) {
     // The entries come newest first; each case's attempts are gathered oldest first.
     std::map<std::string, std::vector<Played>> cases;
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)
@@ -234,6 +234,9 @@ std::string progress_html(const std::vector<IndexEntry>& entries, const std::vec
     if (!rounds.empty()) drill_table(os, rounds);
     os << "<section><h2>Cases played</h2>\n";
     if (entries.empty()) os << "<p>No case kept yet.</p>\n";
+    if (kept > entries.size())
+        os << "<p>The newest " << entries.size() << " of " << kept
+           << " cases kept are shown; every record and debrief is in this folder.</p>\n";
     os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
           "<th>outcome</th><th>figures</th></tr>\n";
     for (const IndexEntry& e : entries) {

@@ -3,6 +3,7 @@
 // random position, and every recorded minute compared with the one the replay shows.
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,9 +32,12 @@ struct TakenKey {
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
-// when no case was recorded). The program's records are left as a new run would find them.
+// when no case was recorded); the play stops once that case has ended, and `unplayed` (when
+// given) is how many keys were left. The program's records are left as a new run would find
+// them.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    const std::vector<TakenKey>& keys);
+                                    const std::vector<TakenKey>& keys,
+                                    std::size_t* unplayed = nullptr);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {
