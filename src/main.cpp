@@ -7,12 +7,15 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/debrief_text.h"
 #include "record/progress_files.h"
 #include "record/record_files.h"
 #include "record/record_switches.h"
+#include "record/watch.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -33,6 +36,8 @@ constexpr const char* kUsage =
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
     "               [--record DIR | --no-record] [--next]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
+    "       vantrel --debrief RECORD.json [--html]\n"
+    "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -46,12 +51,17 @@ constexpr const char* kUsage =
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
     "  --next         start the first case of the records folder's 'practise next' list\n"
+    "  --debrief FILE the debrief of a case record as text on standard output\n"
+    "  --html         with --debrief: write its HTML debrief again, beside the record\n"
+    "  --watch FILE   play a case record on the screen as it happened: space pauses,\n"
+    "                 RETURN plays to the next minute, ESC stops\n"
+    "  --speed N      with --watch: N times as fast (0.1 to 50, default 1)\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
-    "folder or a record --replay cannot trust, 3 headless keys ran out, 4 a replayed record\n"
-    "came out different, 5 a file or standard output could not be written, 128+N the\n"
-    "terminal was ended by signal N\n";
+    "folder or a record --replay, --debrief or --watch cannot trust, 3 headless keys ran out,\n"
+    "4 a replayed record came out different, 5 a file or standard output could not be\n"
+    "written, 128+N the terminal was ended by signal N\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
@@ -59,6 +69,9 @@ struct Options {
     bool green = false;
     bool next = false; // --next: straight into the first case to practise
     HeadlessOptions headless;
+    std::string debrief, watch; // --debrief FILE, --watch FILE
+    bool html = false;
+    std::optional<double> speed;
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -81,6 +94,21 @@ std::string parse_seed(const std::string& text, Options& o) {
         }
     }
     return "--seed wants a whole number from 0 to 18446744073709551615, not '" + text + "'";
+}
+
+// A plain decimal number within the watch's speeds: "2", "0.5".
+std::string parse_speed(const std::string& text, Options& o) {
+    char* end = nullptr;
+    errno = 0;
+    const double n = text.find_first_not_of("0123456789.") == std::string::npos && !text.empty()
+                         ? std::strtod(text.c_str(), &end)
+                         : -1.0;
+    if (end && *end == '\0' && errno == 0 && n >= record::kSlowestWatch &&
+        n <= record::kFastestWatch) {
+        o.speed = n;
+        return {};
+    }
+    return "--speed wants a number from 0.1 to 50, not '" + text + "'";
 }
 
 // One option of the command line. `apply` takes the value (empty for an option without one)
@@ -136,6 +164,24 @@ constexpr OptionRule kOptions[] = {
          o.next = true;
          return std::string();
      }},
+    {"--debrief", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--debrief needs a record file");
+         o.debrief = v;
+         return std::string();
+     }},
+    {"--html", false,
+     [](Options& o, const std::string&) {
+         o.html = true;
+         return std::string();
+     }},
+    {"--watch", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--watch needs a record file");
+         o.watch = v;
+         return std::string();
+     }},
+    {"--speed", true, [](Options& o, const std::string& v) { return parse_speed(v, o); }},
     {"--help", false,
      [](Options& o, const std::string&) {
          o.action = Options::Action::help;
@@ -191,6 +237,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     if (o.mode != Options::Mode::headless &&
         (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
         return value_error("--keys and --screenshot need --headless");
+    if (o.html && o.debrief.empty()) return value_error("--html needs --debrief");
+    if (o.speed && o.watch.empty()) return value_error("--speed needs --watch");
+    if (!o.debrief.empty() && !o.watch.empty())
+        return value_error("--debrief and --watch cannot be given together");
+    if (!o.watch.empty() &&
+        (!o.headless.keys.empty() || !o.headless.screenshot.empty() || o.headless.seed))
+        return value_error("--watch plays the record's own seed and keys: --keys, --seed and "
+                           "--screenshot do not go with it");
     return std::nullopt;
 }
 
@@ -226,7 +280,19 @@ bool display_available() {
     return (x && *x) || (w && *w);
 }
 
-int run_interactive(const Options& o) {
+// Writes what is held for standard output; a lost write turns the status into 5.
+int delivered(CheckedOutput& out, int status) {
+    if (const std::string& why = out.finish(); !why.empty()) {
+        std::cerr << "vantrel: cannot write to standard output: " << why << "\n";
+        return kStatusOutputFailed;
+    }
+    return status;
+}
+
+// What a run plays on its front end: the program, or a record being watched.
+using Play = std::function<int(FrontEnd&)>;
+
+int run_interactive(const Options& o, const Play& play) {
     reset_run_state();
     set_data_dir(o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
@@ -261,19 +327,27 @@ int run_interactive(const Options& o) {
         return 1;
     }
     set_front_end(fe.get());
-    const std::string& first = o.headless.first_case;
-    const int status = first.empty() ? run_program() : run_case(first);
+    const int status = play(*fe);
     set_front_end(nullptr);
     return status;
 }
 
-// Writes what is held for standard output; a lost write turns the status into 5.
-int delivered(CheckedOutput& out, int status) {
-    if (const std::string& why = out.finish(); !why.empty()) {
-        std::cerr << "vantrel: cannot write to standard output: " << why << "\n";
-        return kStatusOutputFailed;
+// --watch: the record checked before any screen opens, so that its one line stays readable.
+int watch(const Options& o, std::ostream& out, CheckedOutput& stdout_buffer) {
+    record::CaseRecord r;
+    std::vector<record::TakenKey> keys;
+    if (const int status =
+            record::read_playable_record(o.watch, o.headless.data_dir, r, keys, std::cerr))
+        return status;
+    record::WatchOptions wo;
+    wo.speed = o.speed.value_or(1.0);
+    if (o.mode == Options::Mode::headless) { // no pauses; the last page on standard output
+        wo.paced = wo.hold_at_end = false;
+        HeadlessFrontEnd screen("", &out);
+        return delivered(stdout_buffer, record::watch_keys(r.case_file, r.seed, keys, screen, wo));
     }
-    return status;
+    return run_interactive(
+        o, [&](FrontEnd& fe) { return record::watch_keys(r.case_file, r.seed, keys, fe, wo); });
 }
 
 } // namespace
@@ -299,9 +373,17 @@ int main(int argc, char** argv) {
     case Options::Action::run:
         break;
     }
+    if (rec.replay && (!o.debrief.empty() || !o.watch.empty()))
+        return value_error("--replay does not go with --debrief or --watch");
+    if (rec.folder && (!o.debrief.empty() || !o.watch.empty()))
+        return value_error("--debrief and --watch keep no records: --record does not go with them");
+    if (!o.debrief.empty()) // the record alone, without the data folder
+        return delivered(stdout_buffer,
+                         record::debrief_record_file(o.debrief, o.html, out, std::cerr));
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
+    if (!o.watch.empty()) return watch(o, out, stdout_buffer);
     if (o.next) {
         if (rec.replay) return value_error("--next and --replay contradict each other");
         const std::string folder =
@@ -322,6 +404,9 @@ int main(int argc, char** argv) {
                          }));
     const bool window = o.mode == Options::Mode::window ||
                         (o.mode == Options::Mode::automatic && display_available());
-    return record::with_records(rec, window ? "window" : "terminal",
-                                [&] { return run_interactive(o); });
+    return record::with_records(rec, window ? "window" : "terminal", [&] {
+        const std::string& first = o.headless.first_case; // --next
+        return run_interactive(
+            o, [&first](FrontEnd&) { return first.empty() ? run_program() : run_case(first); });
+    });
 }

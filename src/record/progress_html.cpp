@@ -209,6 +209,7 @@ std::string progress_html(const std::vector<IndexEntry>& entries, const std::vec
             cases[e->case_file].push_back({&*e, *a});
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
           "<title>Progress and cases played</title>\n"
        << kStyle << "</head><body>\n<h1>Progress</h1>\n";
     os << "<section><h2>Practise next</h2>\n";

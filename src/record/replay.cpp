@@ -208,10 +208,19 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
 
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys, std::size_t* unplayed) {
+    bool ended = false;
+    ReplayFrontEnd fe(keys, ended);
+    std::optional<CaseRecord> made = play_case(case_file, seed, fe, ended);
+    if (unplayed != nullptr) *unplayed = fe.keys_left();
+    return made;
+}
+
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe, bool& ended) {
     RandomPosition at;
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
-    bool ended = false;
+    ended = false;
     reset_run_state();
     reset_platform();
     set_run_seed(true, 0);
@@ -224,11 +233,9 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
         },
         "replay");
     force_next_seed(at);
-    ReplayFrontEnd fe(keys, ended);
     set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
-    if (unplayed != nullptr) *unplayed = fe.keys_left();
     stop_recording();
     reset_run_state();
     reset_platform();
@@ -275,19 +282,29 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
     return std::nullopt;
 }
 
-int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
-                       std::ostream& err) {
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err) {
     std::string text, reason;
     if (!read_file(path, text, reason)) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
         return kReplayBadRecord;
     }
-    const ReadResult read = record_from_json(text);
+    return check_playable_record(text, path, data_dir, r, keys, err);
+}
+
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err) {
+    if (text.size() > kMaxRecordBytes) {
+        err << "vantrel: " << path << ": larger than a record can be\n";
+        return kReplayBadRecord;
+    }
+    ReadResult read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
         return kReplayBadRecord;
     }
-    const CaseRecord& r = read.record;
+    r = std::move(read.record);
     set_data_dir(data_dir);
     if (!is_case_file(r.case_file)) {
         err << "vantrel: " << path << ": \"" << printable(r.case_file)
@@ -310,13 +327,23 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
         err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
         return kReplayBadRecord;
     }
-    std::vector<TakenKey> keys;
+    keys.clear();
     bool keys_ok = parse_taken_keys(r.start_keys, keys);
     for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
     if (!keys_ok) {
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
         return kReplayBadRecord;
     }
+    return kReplaySame;
+}
+
+int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
+                       std::ostream& err) {
+    CaseRecord r;
+    std::vector<TakenKey> keys;
+    if (const int status = read_playable_record(path, data_dir, r, keys, err);
+        status != kReplaySame)
+        return status;
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;

@@ -1,6 +1,7 @@
 #pragma once
 // Playing a record again: the recorded keys typed into the program, headless, from the recorded
 // random position, and every recorded minute compared with the one the replay shows.
+#include "platform/frontend.h"
 #include "record/case_record.h"
 
 #include <cstddef>
@@ -31,6 +32,16 @@ struct TakenKey {
 // (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
+// Reads the record and checks that it can be played here: the case file there and unchanged,
+// the seed and the keys well formed. kReplaySame when it can (`r` and `keys` filled), else
+// kReplayBadRecord after one line on `err`.
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err);
+// The same for a record's text already read (the browser's file picker); `path` names it.
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err);
+
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
 // when no case was recorded); the play stops once that case has ended, and `unplayed` (when
 // given) is how many keys were left. The program's records are left as a new run would find
@@ -38,6 +49,10 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys,
                                     std::size_t* unplayed = nullptr);
+// The same on a front end of the caller's, which hands the keys over; `ended` is set once the
+// recorded case has ended, and the front end ends the play at its next key from then on.
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe, bool& ended);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {
