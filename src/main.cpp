@@ -9,6 +9,8 @@
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 #include "record/debrief_text.h"
+#include "record/progress_files.h"
+#include "record/record_files.h"
 #include "record/record_switches.h"
 #include "record/watch.h"
 
@@ -34,7 +36,7 @@ using namespace vantrel;
 constexpr const char* kUsage =
     "usage: vantrel [--terminal | --window [--green] | --headless [--keys KEYS|@FILE]\n"
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
-    "               [--record DIR | --no-record] [--room classic|current]\n"
+    "               [--record DIR | --no-record] [--room classic|current] [--next]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --debrief RECORD.json [--html]\n"
     "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
@@ -52,6 +54,7 @@ constexpr const char* kUsage =
     "  --record DIR   keep a record and a debrief of every case in DIR\n"
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
+    "  --next         start the first case of the records folder's 'practise next' list\n"
     "  --debrief FILE the debrief of a case record as text on standard output\n"
     "  --html         with --debrief: write its HTML debrief again, beside the record\n"
     "  --watch FILE   play a case record on the screen as it happened: space pauses,\n"
@@ -69,6 +72,7 @@ struct Options {
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
     Room room = Room::classic;
+    bool next = false; // --next: straight into the first case to practise
     HeadlessOptions headless;
     std::string debrief, watch; // --debrief FILE, --watch FILE
     bool html = false;
@@ -158,6 +162,11 @@ constexpr OptionRule kOptions[] = {
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--data needs a folder");
          o.headless.data_dir = v;
+         return std::string();
+     }},
+    {"--next", false,
+     [](Options& o, const std::string&) {
+         o.next = true;
          return std::string();
      }},
     {"--debrief", true,
@@ -407,6 +416,18 @@ int main(int argc, char** argv) {
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
     if (!o.watch.empty()) return watch(o, out, stdout_buffer);
+    if (o.next) {
+        if (rec.replay) return value_error("--next and --replay contradict each other");
+        const std::string folder =
+            rec.off ? "" : rec.folder.value_or(record::default_record_folder());
+        const std::vector<record::NextCase> next =
+            record::folder_next(folder, record::today_local());
+        if (!next.empty()) {
+            o.headless.first_case = next.front().case_file;
+            std::cerr << "vantrel: practising " << next.front().case_file << ": "
+                      << next.front().why << "\n";
+        }
+    }
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)
@@ -416,6 +437,8 @@ int main(int argc, char** argv) {
     const bool window = o.mode == Options::Mode::window ||
                         (o.mode == Options::Mode::automatic && display_available());
     return record::with_records(rec, window ? "window" : "terminal", [&] {
-        return run_interactive(o, [](FrontEnd&) { return run_program(); });
+        const std::string& first = o.headless.first_case; // --next
+        return run_interactive(
+            o, [&first](FrontEnd&) { return first.empty() ? run_program() : run_case(first); });
     });
 }
