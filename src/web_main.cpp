@@ -1,6 +1,7 @@
 // The program in a browser page: the shipped text files are packed into the page and mounted at
 // a fixed path, and the run goes from start-up to its end as it does natively; or a record
 // chosen in the page is watched.
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/frontend.h"
@@ -18,6 +19,7 @@ int main() {
     reset_platform();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
+    set_room(options.current_room ? Room::current : Room::classic);
     set_run_seed(options.fixed_seed, options.seed);
     const auto fe = make_web_front_end(options);
     if (!options.watch.empty()) {
@@ -28,6 +30,8 @@ int main() {
         std::ostringstream why;
         if (record::check_playable_record(options.watch, "the record", kWebDataDir, r, keys, why) ==
             record::kReplaySame) {
+            // A record is watched in the room it was made in, whatever the page's switch says.
+            set_room(room_from_name(r.room).value_or(Room::classic));
             record::WatchOptions wo;
             wo.speed = options.speed;
             wo.sleep = [&fe](double seconds) { fe->play({Note{-1, seconds}}); };

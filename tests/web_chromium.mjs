@@ -117,9 +117,34 @@ async function main() {
     await phoneHints(browser);
     await debriefOnPhoneAndPaper(browser);
     await watchInBrowser(browser);
+    await chooseRoom(browser);
   } finally {
     await browser.close();
   }
+}
+
+// The room switch beside the canvas: classic at first; choosing the current room starts a new
+// run in it, names it in the title and is remembered by the browser for the next visit.
+async function chooseRoom(browser) {
+  step = 'room switch';
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  const page = await openPage(context, '?seed=1');
+  const before = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title }));
+  check(before.room === 'classic' && before.title === 'Vantrel!', `a first visit shows ${JSON.stringify(before)}`);
+  await Promise.all([page.waitForNavigation(), page.selectOption('#room', 'current')]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const after = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title,
+                                             kept: window.localStorage.getItem('vantrel-room'),
+                                             asked: Module.vantrel.askedRoom() }));
+  check(after.room === 'current' && /current room/.test(after.title) && after.kept === 'current' && after.asked === 1,
+        `after choosing the current room: ${JSON.stringify(after)}`);
+  const again = await openPage(context, '?seed=1');
+  const remembered = await again.evaluate(() => document.getElementById('room').value);
+  check(remembered === 'current', `the next visit shows the ${remembered} room`);
+  const named = await openPage(context, '?seed=1&room=classic');
+  check(await named.evaluate(() => Module.vantrel.askedRoom()) === 0, '?room=classic does not name the classic room');
+  figures.push('room switch: current chosen, named in the title, remembered for the next visit');
+  await context.close();
 }
 
 // A whole run: opening graphic, title, menus, a case, an order, the escape menu, the end.
@@ -283,7 +308,9 @@ async function checkSizes(context, page) {
   const cdp = await context.newCDPSession(page);
   const cases = [
     { width: 1400, height: 900, scale: 1, css: 1280 },  // 2 per pixel fill 94 % of the width
-    { width: 1000, height: 700, scale: 1, css: 984 },   // 1 per pixel would fill 65 %: the width
+    { width: 1000, height: 720, scale: 1, css: 984 },   // 1 per pixel would fill 65 %: the width
+                                                        // (at 700 the rows under the canvas, the
+                                                        // room switch among them, make it the height)
     { width: 1400, height: 900, scale: 1.25, css: null },
     { width: 1399, height: 900, scale: 2, css: 1280 },  // emulation fires no resize for the scale alone
     { width: 500, height: 400, scale: 1, css: null },

@@ -12,6 +12,7 @@ struct HeadlessOptions {
     std::optional<unsigned long long> seed; // reproducible run when set
     std::string data_dir;                   // empty: the shipped data directory
     std::string screenshot;                 // PNG of the final page when not empty
+    std::string first_case;                 // straight into this case (--next); empty: the title
 };
 
 // The program's exit statuses beside 0 (the user ended the run) and 1 (the error trap, or no

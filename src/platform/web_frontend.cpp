@@ -40,6 +40,7 @@ EM_JS(void, web_watch_copy, (char* to, int size), {
 EM_JS(void, web_watch_refused, (const char* why, int size), {
     Module['vantrel'].watchRefused(new TextDecoder().decode(HEAPU8.subarray(why, why + size)));
 });
+EM_JS(int, web_asked_room, (), { return Module['vantrel'].askedRoom() === 1 ? 1 : 0; });
 // Decoded by length, so a NUL in either text cannot cut it short. A fault in the page's debrief
 // code is the page's own: it never reaches the program.
 EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html, int html_size), {
@@ -137,6 +138,7 @@ WebOptions web_page_options() {
         web_watch_copy(o.watch.data(), size);
         o.speed = web_asked_speed();
     }
+    o.current_room = web_asked_room() != 0;
     return o;
 }
 

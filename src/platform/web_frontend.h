@@ -21,6 +21,7 @@ struct WebOptions {
     bool green = false;
     std::string watch; // the record's text; empty: a run
     double speed = 1.0;
+    bool current_room = false; // the page's room switch (or ?room=current)
 };
 
 WebOptions web_page_options();

@@ -69,6 +69,7 @@ struct CaseRecord {
     std::string seed;                  // the random position at the case's start, hex
     std::string started;               // local date and time, "2026-12-22 07:15:04"
     std::string front_end;             // terminal, window, browser, headless
+    std::string room = "classic";      // classic or current; the JSON holds it only for current
     std::vector<std::string> history;  // the history page
     std::string start_keys;            // keys taken before the first minute (the history page)
     std::vector<Minute> minutes;

@@ -262,6 +262,7 @@ std::string record_to_json(const CaseRecord& r) {
     o.text("seed", r.seed);
     o.text("started", r.started);
     o.text("front_end", r.front_end);
+    if (r.room != "classic") o.text("room", r.room); // a classic record stays as it always was
     o.texts("history", r.history);
     o.text("start_keys", r.start_keys);
     write_list(o, "minutes", r.minutes, write_minute);
@@ -324,6 +325,7 @@ ReadResult record_from_json(std::string_view text) {
     f.text("seed", r.seed);
     f.text("started", r.started);
     f.text("front_end", r.front_end);
+    if (j->find("room") != nullptr) f.text("room", r.room); // records without it are classic
     f.texts("history", r.history);
     f.text("start_keys", r.start_keys);
     f.list("minutes", r.minutes, read_minute);
@@ -345,6 +347,11 @@ ReadResult record_from_json(std::string_view text) {
         r.good_management = std::move(c);
     } else if (g == nullptr || g->type != Json::Type::null) {
         if (error.empty()) error = "good_management";
+    }
+    if (error.empty() && r.room != "classic" && r.room != "current") {
+        result.error = ReadError::bad_field;
+        result.detail = "field room is neither classic nor current (edited by hand?)";
+        return result;
     }
     if (!error.empty()) {
         result.error = ReadError::bad_field;

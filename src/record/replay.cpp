@@ -1,6 +1,7 @@
 #include "record/replay.h"
 
 #include "flow/catalogue.h"
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
@@ -344,7 +345,11 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
     if (const int status = read_playable_record(path, data_dir, r, keys, err);
         status != kReplaySame)
         return status;
+    // A record plays in the room it was made in (the reader has refused any other name).
+    const Room before = room();
+    set_room(room_from_name(r.room).value_or(Room::classic));
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    set_room(before);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;
     if (!replayed) {
