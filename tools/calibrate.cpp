@@ -553,7 +553,9 @@ The room of today's practice (`--room current`, whose model `docs/current-room.m
 calibrated the same way, with its own managements in `tools/managements/current/`:
 
 - **Good management**: `tools/managements/current/CASE`, the orders of the case's current
-  teaching points (`data/current/CASE`): today's algorithm with the case's cause treated.
+  teaching points (`data/current/CASE`): today's algorithm with the case's cause treated, and
+  what this room needs beside it (a lidocaine bolus and drip after a return from V-fib, pacing
+  for a block that stays pulseless after epinephrine), which the teaching names.
 - **No management**: RETURN at every order prompt until the 45 minutes are up.
 - **Standard resuscitation**: `tools/managements/current/STANDARD`, today's adult and paediatric
   algorithm with no knowledge of the case: a shock at once for V-fib and pulseless V-tach
@@ -562,22 +564,23 @@ calibrated the same way, with its own managements in `tools/managements/current/
   rhythm and after the second shock (adult 1 mg, child 0.01 mg/kg) every four minutes,
   amiodarone after the third shock (300 mg, then 150 mg; child 5 mg/kg), the tube; for a
   rhythm with a pulse a synchronized shock after sedation when it is fast and the pressure
-  low, atropine and then pacing when it is slow; no atropine without a pulse, no bicarbonate,
-  calcium or glucose without a result that asks for them.
+  low, atropine and then pacing when it is slow; norepinephrine for a low pressure after
+  return; no atropine without a pulse, no bicarbonate, calcium or glucose without a result
+  that asks for them, no antiarrhythmic infusion after return.
 - **Common error**: `tools/managements/current/errors/CASE`: a common error of today's practice
   for that case (a late first shock, atropine in asystole, a shock without sedation, a missed
   cause, an adult energy in a small child, ...).
 
 An *arrest case* (marked in the table) is one whose first order prompt shows no pressure in
 most runs with no management. The measure of the room: in every case good management
-recovers at least as often as every other column within the intervals (no other column's 95 %
-interval lies wholly above its own); in every arrest case the standard algorithm recovers clearly more
-often than no management (its interval lies wholly above); and the common error recovers
-clearly less often than good management.
+recovers at least as often as every other column within the intervals (no other column's
+95 % interval lies wholly above its own); in every arrest case the standard algorithm recovers
+clearly more often than no management (its interval lies wholly above); and the common error
+recovers clearly less often than good management.
 
 Each share is a percentage of )"
-      << o.runs << R"( runs with its 95 % Wilson interval, grouped as in the classic table
-and seeded the same way. To regenerate this part of the page:
+      << o.runs << R"( runs with its 95 % Wilson interval, grouped and seeded as in
+the classic table. To regenerate this part of the page:
 
 ```
 build/calibrate --room current --write   # )"
