@@ -9,6 +9,10 @@
 namespace vantrel::record {
 
 inline constexpr int kSchemaVersion = 1;
+// The recorder's revision, written in every record. Records without it (revision 1) were kept
+// by a recorder that lost the replies under a debug screen and marked a hyperventilation or a
+// delayed IV as refused: --replay does not hold those fields against them.
+inline constexpr int kRecorderRevision = 2;
 
 struct Minute {
     int minute = 0;
@@ -61,6 +65,7 @@ struct Comparison {
 
 struct CaseRecord {
     int schema = kSchemaVersion;
+    int recorder = kRecorderRevision;
     std::string case_file;             // "EASY.A"
     std::string case_hash;             // of the case file's bytes, hex
     std::string series;                // "EASY", "PEDI", "DIFF"

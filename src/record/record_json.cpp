@@ -254,6 +254,7 @@ std::string record_to_json(const CaseRecord& r) {
     Out o(os);
     o.open('{');
     o.number("schema", r.schema);
+    o.number("recorder", r.recorder);
     o.text("case_file", r.case_file);
     o.text("case_hash", r.case_hash);
     o.text("series", r.series);
@@ -317,6 +318,9 @@ ReadResult record_from_json(std::string_view text) {
         return result;
     }
     if (error.empty() && r.schema < 1) error = "schema";
+    r.recorder = 1; // records without the field come from the first recorder
+    if (j->find("recorder") != nullptr) f.number("recorder", r.recorder);
+    if (error.empty() && r.recorder < 1) error = "recorder";
     f.text("case_file", r.case_file);
     f.text("case_hash", r.case_hash);
     f.text("series", r.series);
