@@ -399,7 +399,7 @@ CheckMark cause(const CaseRecord& r) {
         done = std::max(done.value_or(0), *first);
     }
     return {c, Mark::met, done, 0,
-            std::string(known->cause) + ": " + known->treatment + ", complete at " + at(*done)};
+            std::string(known->cause) + ": " + known->treatment + " given by " + at(*done)};
 }
 
 CheckMark no_pulseless_atropine(const CaseRecord& r) {

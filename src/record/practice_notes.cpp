@@ -202,8 +202,8 @@ std::string checkpoint_practice(Checkpoint c, const CaseRecord& r) {
                "or etomidate), by someone who can manage the airway.";
     case Checkpoint::energy: {
         if (!child)
-            return "Adults: the device's biphasic dose (120 to 200 J); cardioversion from about "
-                   "100 J, raised if it fails.";
+            return "Adults: the device's biphasic dose (120 to 200 J); synchronized cardioversion "
+                   "about 100 J for VT, 120 to 200 J for atrial fibrillation.";
         return "Children: defibrillate at 2 J/kg, then 4 J/kg, up to 10 J/kg or 200 J." +
                child_energies(r.weight, 2.0, 4.0, 200.0);
     }
