@@ -207,7 +207,10 @@ CheckMark first_shock(const CaseRecord& r) {
                 {},
                 0,
                 "no V-fib or pulseless V-tach on the monitor"};
-    const std::string from = "VF/pulseless VT from " + at(*onset);
+    const Minute* first = screen_at(r, *onset);
+    const std::string from =
+        std::string(first != nullptr && first->rhythm == kVt ? "pulseless VT" : "VF") + " from " +
+        at(*onset);
     for (const Order& o : r.orders)
         if (is_shock(o) && o.minute >= *onset)
             return timed(Checkpoint::first_shock, *onset, o.minute, 2,
@@ -375,7 +378,7 @@ CheckMark energy(const CaseRecord& r) {
             Mark::met,
             {},
             0,
-            std::to_string(shocks) + (shocks == 1 ? " shock" : " shocks") + " at a right energy"};
+            std::to_string(shocks) + (shocks == 1 ? " shock" : " shocks") + " at the right energy"};
 }
 
 CheckMark cause(const CaseRecord& r) {
