@@ -8,6 +8,7 @@
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 #include "record/record_switches.h"
+#include "record/rewind.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,6 +32,7 @@ constexpr const char* kUsage =
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
     "               [--record DIR | --no-record]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
+    "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -43,6 +45,7 @@ constexpr const char* kUsage =
     "  --record DIR   keep a record and a debrief of every case in DIR\n"
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
+    "  --rewind FILE  try the recorded case again from minute N (--minute N): the same patient\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
@@ -55,6 +58,8 @@ struct Options {
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
     HeadlessOptions headless;
+    std::string rewind; // a record to try again from `minute`
+    int minute = -1;    // none given
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -127,6 +132,19 @@ constexpr OptionRule kOptions[] = {
          o.headless.data_dir = v;
          return std::string();
      }},
+    {"--rewind", true,
+     [](Options& o, const std::string& v) {
+         o.rewind = v;
+         return v.empty() ? std::string("--rewind needs a record file") : std::string();
+     }},
+    {"--minute", true,
+     [](Options& o, const std::string& v) {
+         const bool digits =
+             !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string::npos;
+         o.minute = digits ? std::stoi(v) : -1;
+         return o.minute >= 0 ? std::string()
+                              : "--minute wants a minute from 0 on, not '" + v + "'";
+     }},
     {"--help", false,
      [](Options& o, const std::string&) {
          o.action = Options::Action::help;
@@ -182,6 +200,7 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     if (o.mode != Options::Mode::headless &&
         (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
         return value_error("--keys and --screenshot need --headless");
+    if (o.rewind.empty() != (o.minute < 0)) return value_error("--rewind and --minute go together");
     return std::nullopt;
 }
 
@@ -252,7 +271,7 @@ int run_interactive(const Options& o) {
         return 1;
     }
     set_front_end(fe.get());
-    const int status = run_program();
+    const int status = o.headless.program ? o.headless.program() : run_program();
     set_front_end(nullptr);
     return status;
 }
@@ -292,6 +311,13 @@ int main(int argc, char** argv) {
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
+    record::RewindPlan plan;
+    if (!o.rewind.empty()) {
+        if (rec.replay) return value_error("--replay and --rewind contradict each other");
+        if (const auto status = record::plan_rewind(o.rewind, o.minute, *data, plan, std::cerr))
+            return *status;
+        o.headless.program = [&plan] { return record::play_rewound(plan); };
+    }
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)

@@ -17,42 +17,6 @@ namespace vantrel::record {
 
 namespace {
 
-// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
-// the poll that found it, a waited key only to a wait.
-class ReplayFrontEnd : public FrontEnd {
-  public:
-    explicit ReplayFrontEnd(const std::vector<TakenKey>& keys) : keys_(keys.begin(), keys.end()) {}
-    void present(const Page&) override {}
-    int poll_key() override {
-        if (keys_.empty() || !keys_.front().polled) return -1;
-        if (empty_polls_ < keys_.front().polls_before) {
-            ++empty_polls_;
-            return -1;
-        }
-        return take();
-    }
-    int wait_key() override {
-        if (keys_.empty()) throw RunExit{3};
-        return take();
-    }
-    void play(const std::vector<Note>& notes) override {
-        for (const Note& n : notes) clock_ += n.seconds;
-        while (clock_ >= 86400.0) clock_ -= 86400.0;
-    }
-    double seconds_since_midnight() override { return clock_; }
-
-  private:
-    int take() {
-        const int code = keys_.front().code;
-        keys_.pop_front();
-        empty_polls_ = 0;
-        return code;
-    }
-    std::deque<TakenKey> keys_;
-    int empty_polls_ = 0;
-    double clock_ = 12 * 3600.0;
-};
-
 bool read_file(const std::string& path, std::string& text, std::string& reason) {
     return read_bounded_file(path, text, reason, kMaxRecordBytes) == vantrel::ReadResult::ok;
 }
@@ -65,24 +29,6 @@ bool parse_count(std::string_view digits, int& n) {
         n = n * 10 + (c - '0');
     }
     return true;
-}
-
-// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
-// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
-// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) {
-            out += c;
-            continue;
-        }
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\x%02x", u);
-        out += esc;
-    }
-    return out;
 }
 
 template <class T> std::string shown(const std::optional<T>& v) {
@@ -134,6 +80,50 @@ std::vector<const Order*> orders_at(const CaseRecord& r, int minute) {
 }
 
 } // namespace
+
+// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
+// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
+// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+            continue;
+        }
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\x%02x", u);
+        out += esc;
+    }
+    return out;
+}
+
+int ReplayFrontEnd::poll_key() {
+    if (keys_.empty() || !keys_.front().polled) return -1;
+    if (empty_polls_ < keys_.front().polls_before) {
+        ++empty_polls_;
+        return -1;
+    }
+    return take();
+}
+
+int ReplayFrontEnd::wait_key() {
+    if (keys_.empty()) throw RunExit{3};
+    return take();
+}
+
+void ReplayFrontEnd::play(const std::vector<Note>& notes) {
+    for (const Note& n : notes) clock_ += n.seconds;
+    while (clock_ >= 86400.0) clock_ -= 86400.0;
+}
+
+int ReplayFrontEnd::take() {
+    const int code = keys_.front().code;
+    keys_.pop_front();
+    empty_polls_ = 0;
+    return code;
+}
 
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
     TakenKey next;
@@ -242,17 +232,17 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
     return std::nullopt;
 }
 
-int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
-                       std::ostream& err) {
+std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
+                                         std::ostream& err) {
     std::string text, reason;
     if (!read_file(path, text, reason)) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
-    const ReadResult read = record_from_json(text);
+    ReadResult read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
     const CaseRecord& r = read.record;
     set_data_dir(data_dir);
@@ -260,25 +250,36 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
     if (hash.empty()) {
         err << "vantrel: " << path << ": the case file \"" << printable(r.case_file)
             << "\" is not there\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
     if (hash != r.case_hash) {
         err << "vantrel: " << path << ": the case file " << r.case_file
             << " has changed since the record was made\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
     RandomPosition at;
     if (!parse_seed(r.seed, at)) {
         err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
     std::vector<TakenKey> keys;
     bool keys_ok = parse_taken_keys(r.start_keys, keys);
     for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
     if (!keys_ok) {
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
-        return kReplayBadRecord;
+        return std::nullopt;
     }
+    return std::move(read.record);
+}
+
+int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
+                       std::ostream& err) {
+    const std::optional<CaseRecord> trusted = trusted_record(path, data_dir, err);
+    if (!trusted) return kReplayBadRecord;
+    const CaseRecord& r = *trusted;
+    std::vector<TakenKey> keys;
+    parse_taken_keys(r.start_keys, keys);
+    for (const Minute& m : r.minutes) parse_taken_keys(m.keys, keys);
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;

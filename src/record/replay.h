@@ -1,8 +1,10 @@
 #pragma once
 // Playing a record again: the recorded keys typed into the program, headless, from the recorded
 // random position, and every recorded minute compared with the one the replay shows.
+#include "platform/frontend.h"
 #include "record/case_record.h"
 
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,6 +28,32 @@ struct TakenKey {
     int polls_before = 0;
 };
 
+// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
+// the poll that found it, a waited key only to a wait. Nothing is shown and nothing sounds; the
+// tunes advance a clock of its own.
+class ReplayFrontEnd : public FrontEnd {
+  public:
+    explicit ReplayFrontEnd(const std::vector<TakenKey>& keys) : keys_(keys.begin(), keys.end()) {}
+    void present(const Page&) override {}
+    int poll_key() override;
+    int wait_key() override; // throws RunExit{3} when the keys have run out
+    void play(const std::vector<Note>& notes) override;
+    double seconds_since_midnight() override { return clock_; }
+    bool keys_left() const { return !keys_.empty(); }
+
+  private:
+    int take();
+    std::deque<TakenKey> keys_;
+    int empty_polls_ = 0;
+    double clock_ = 12 * 3600.0;
+};
+
+// Reads a record and checks it against the data folder (which it sets): the case file there and
+// unchanged, the seed and the keys well formed. None, after one line on `err`, when it cannot be
+// trusted.
+std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
+                                         std::ostream& err);
+
 // Parses recorded keys (the headless key script, with "{NOW n}" for a key found by the
 // (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
@@ -34,6 +62,10 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 // when no case was recorded). The program's records are left as a new run would find them.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys);
+
+// A text of a record as it goes into a one-line message: every byte that is not printable ASCII
+// written as \xNN.
+std::string printable(std::string_view text);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {
