@@ -1,4 +1,6 @@
 // Command-line options and the choice of front end.
+#include "drill/drill_flow.h"
+#include "drill/round_record.h"
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
 #include "flow/run_loop.h"
@@ -7,6 +9,7 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/record_files.h"
 #include "record/record_switches.h"
 #include "record/rewind.h"
 
@@ -33,6 +36,7 @@ constexpr const char* kUsage =
     "               [--record DIR | --no-record]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
+    "       vantrel --drill [front end and record options]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -46,6 +50,7 @@ constexpr const char* kUsage =
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
     "  --rewind FILE  try the recorded case again from minute N (--minute N): the same patient\n"
+    "  --drill        the rhythm drill: name the monitor's strips, 20 a round\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
@@ -60,6 +65,7 @@ struct Options {
     HeadlessOptions headless;
     std::string rewind; // a record to try again from `minute`
     int minute = -1;    // none given
+    bool drill = false;
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -144,6 +150,11 @@ constexpr OptionRule kOptions[] = {
          o.minute = digits ? std::stoi(v) : -1;
          return o.minute >= 0 ? std::string()
                               : "--minute wants a minute from 0 on, not '" + v + "'";
+     }},
+    {"--drill", false,
+     [](Options& o, const std::string&) {
+         o.drill = true;
+         return std::string();
      }},
     {"--help", false,
      [](Options& o, const std::string&) {
@@ -311,6 +322,20 @@ int main(int argc, char** argv) {
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
+    const bool window = o.mode == Options::Mode::window ||
+                        (o.mode == Options::Mode::automatic && display_available());
+    const std::string front = o.mode == Options::Mode::headless ? "headless"
+                              : window                          ? "window"
+                                                                : "terminal";
+    drill::DrillSettings drill{"", front};
+    if (o.drill) {
+        if (rec.replay || !o.rewind.empty())
+            return value_error("--drill goes with neither --replay nor --rewind");
+        const bool keeps = !rec.off && (rec.folder || front != "headless");
+        drill.folder =
+            keeps ? drill::drill_folder(rec.folder.value_or(record::default_record_folder())) : "";
+        o.headless.program = [&drill] { return drill::run_drill(drill, std::cerr); };
+    }
     record::RewindPlan plan;
     if (!o.rewind.empty()) {
         if (rec.replay) return value_error("--replay and --rewind contradict each other");
@@ -324,8 +349,5 @@ int main(int argc, char** argv) {
         return delivered(stdout_buffer, record::with_records(rec, "headless", [&] {
                              return run_headless(o.headless, out);
                          }));
-    const bool window = o.mode == Options::Mode::window ||
-                        (o.mode == Options::Mode::automatic && display_available());
-    return record::with_records(rec, window ? "window" : "terminal",
-                                [&] { return run_interactive(o); });
+    return record::with_records(rec, front, [&] { return run_interactive(o); });
 }
