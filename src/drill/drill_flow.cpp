@@ -85,11 +85,12 @@ void header(std::size_t number, std::size_t of, int right) {
 enum class Asked { answered, left };
 
 // One strip: drawn, asked, answered and explained. `left` when ESC ended the round.
-Asked ask(const StripKind& kind, std::size_t number, std::size_t of, int right_so_far, Answer& a) {
+Asked ask(const StripKind& kind, int variant, std::size_t number, std::size_t of, int right_so_far,
+          Answer& a) {
     set_screen_mode(2);
     set_view(0, 0, 639, 199);
     a.kind = std::string(kind.id);
-    a.variant = pick(static_cast<int>(kind.variants.size()));
+    a.variant = variant;
     a.rate = draw_strip(kind, static_cast<std::size_t>(a.variant));
     header(number, of, right_so_far);
     const std::vector<const StripKind*> choices = choices_for(kind);
@@ -230,8 +231,11 @@ int run_drill(const DrillSettings& settings, std::ostream& err) {
             for (std::size_t i = 0; i < plan.size(); ++i) {
                 const StripKind* kind = find_kind(plan[i]);
                 if (kind == nullptr) continue;
+                // Its variants in turn, so that each comes up as the kind comes back.
+                const KindProgress* p = progress_of(schedule, kind->id);
+                const int variant = (p ? p->seen : 0) % static_cast<int>(kind->variants.size());
                 Answer a;
-                const Asked asked = ask(*kind, i + 1, plan.size(), right, a);
+                const Asked asked = ask(*kind, variant, i + 1, plan.size(), right, a);
                 if (!a.chosen.empty()) {
                     round.answers.push_back(a);
                     note_answer(schedule, a.kind, a.right, round.day);

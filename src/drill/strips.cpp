@@ -29,8 +29,9 @@ constexpr Body kSinus[] = {
 constexpr Body kSlow[] = {{.au = 0.9f, .note = ""}, {.au = 0.8f, .note = ""}};
 constexpr Body kFast[] = {{.au = 1.3f, .note = ""}, {.au = 1.35f, .note = ""}};
 constexpr Body kFirstDegree[] = {
-    {.cb = 0.35f, .note = ""},
-    {.cb = 0.6f,
+    {.au = 1.2f, .cb = 0.35f, .note = ""},
+    {.au = 1.2f,
+     .cb = 0.6f,
      .note = "Here the QRS is wide as well, with a second R wave: conduction is slow below the "
              "AV node too."}};
 constexpr Body kTwoToOne[] = {
@@ -42,16 +43,17 @@ constexpr Body kAtrialFib[] = {
     {.cb = 0.05f,
      .note = "This one is fast: the rate is what decides whether the rate needs slowing."}};
 constexpr Body kPeaked[] = {{.k = 6.0f, .note = ""}};
-constexpr Body kWidePeaked[] = {{.k = 7.2f, .note = ""}};
-constexpr Body kLowT[] = {{.k = 2.7f, .note = ""}};
-constexpr Body kU[] = {{.k = 2.0f, .note = ""}};
+constexpr Body kWidePeaked[] = {{.au = 1.2f, .k = 7.2f, .note = ""}};
+constexpr Body kLowT[] = {{.au = 1.2f, .k = 2.7f, .note = ""}};
+constexpr Body kU[] = {{.au = 1.2f, .k = 2.0f, .note = ""}};
 constexpr Body kShortQT[] = {{.ca = 14.0f, .note = ""}};
-constexpr Body kLongQT[] = {{.ca = 4.0f, .note = ""}};
+constexpr Body kLongQT[] = {{.au = 1.25f, .ca = 4.0f, .note = ""}};
 constexpr Body kInjury[] = {
     {.ad = 0.12f, .note = ""},
-    {.ad = 0.2f,
+    {.au = 1.2f,
+     .ad = 0.2f,
      .note = "Here the QRS ends in a broad S wave as well: more of the muscle is injured."}};
-constexpr Body kQWaves[] = {{.ad = 0.35f, .note = ""}};
+constexpr Body kQWaves[] = {{.au = 1.2f, .ad = 0.35f, .note = ""}};
 constexpr Body kCold[] = {{.temp = 88.0f, .note = ""}};
 
 using namespace rhythm;
@@ -108,8 +110,8 @@ constexpr StripKind kKinds[] = {
     {"complete-block", complete_block, Family::rhythm, "complete (third-degree) AV block",
      "complete block",
      "P waves and QRS complexes each keep their own regular pace, unrelated: the PR interval "
-     "changes from beat to beat and some P waves hide in a QRS or a T. The slow escape beats are "
-     "wide. A slow complete block in an unwell patient needs pacing.",
+     "changes from beat to beat and some P waves hide in a QRS or a T. The escape beats are slow "
+     "and notched. A slow complete block in an unwell patient needs pacing.",
      kComplete},
     {"peaked-t", sinus, Family::waves, "peaked T waves (high potassium)", "peaked T",
      "Tall, narrow, pointed T waves: the first sign of a high potassium. Check it at once; IV "
@@ -121,8 +123,8 @@ constexpr StripKind kKinds[] = {
      "potassium, close to causing arrest. IV calcium now, then insulin with glucose.",
      kWidePeaked},
     {"low-t", sinus, Family::waves, "low, broad T waves (low potassium)", "low, broad T",
-     "The T waves are low and spread out after a long ST segment: a low potassium (a low calcium "
-     "or a slow rate can look alike). Check the potassium and magnesium.",
+     "The T waves are low and spread out: a low potassium (a low calcium or a slow rate can look "
+     "alike). Check the potassium and the magnesium.",
      kLowT},
     {"u-waves", sinus, Family::waves, "U waves (very low potassium)", "U waves",
      "A small extra wave after each T wave, before the next P: a U wave. With low T waves it marks "
@@ -133,9 +135,8 @@ constexpr StripKind kKinds[] = {
      "calcium gives.",
      kShortQT},
     {"long-qt", sinus, Family::waves, "long QT (very low calcium)", "long QT",
-     "A long ST segment and a long, low T wave: the QT is long, as a very low calcium gives. A "
-     "long "
-     "QT invites torsade de pointes; replace the calcium.",
+     "A long, low, partly inverted T wave after a long ST segment: the QT is long, as a very low "
+     "calcium gives. A long QT invites torsade de pointes; replace the calcium.",
      kLongQT},
     {"st-elevation", sinus, Family::waves, "ST elevation (acute injury)", "ST elevation",
      "After the QRS the line stays raised above the baseline until the T wave: ST elevation, "
