@@ -151,7 +151,7 @@ void summary(const Round& r, std::size_t planned) {
         line += ", " + std::string(each) + " s a strip";
     }
     if (n < planned) line += " (the round was left after " + std::to_string(n) + " strips)";
-    put(4, kLeft, line + ".");
+    put(4, kLeft, n == 0 ? "The round was left before any strip was answered." : line + ".");
     // Per kind, in the order first shown: two columns.
     std::vector<std::string> kinds;
     for (const Answer& a : r.answers)
