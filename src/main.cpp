@@ -327,7 +327,8 @@ int main(int argc, char** argv) {
     const std::string front = o.mode == Options::Mode::headless ? "headless"
                               : window                          ? "window"
                                                                 : "terminal";
-    drill::DrillSettings drill{"", front};
+    drill::DrillSettings drill;
+    drill.front_end = front;
     if (o.drill) {
         if (rec.replay || !o.rewind.empty())
             return value_error("--drill goes with neither --replay nor --rewind");

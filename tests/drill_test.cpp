@@ -32,7 +32,9 @@ DrillRun play_drill(const std::string& keys, const std::string& folder,
     o.keys = keys;
     o.seed = seed;
     o.data_dir = VANTREL_SOURCE_DATA;
-    const DrillSettings settings{folder, "headless"};
+    DrillSettings settings;
+    settings.folder = folder;
+    settings.front_end = "headless";
     std::ostringstream out, err;
     o.program = [&] { return run_drill(settings, err); };
     DrillRun r;

@@ -208,12 +208,17 @@ std::vector<std::string> tell_lines(const StripKind& kind, int variant, int rate
 
 int run_drill(const DrillSettings& settings, std::ostream& err) {
     randomize(timer_seconds());
-    Schedule schedule = load_schedule(settings.folder);
+    Schedule schedule = settings.schedule ? *settings.schedule : load_schedule(settings.folder);
     std::vector<std::string> failures;
     Round round;
     std::size_t planned = 0;
     const auto keep = [&] {
-        if (settings.folder.empty() || round.answers.empty()) return;
+        if (round.answers.empty()) return;
+        if (settings.handoff) {
+            settings.handoff(round, schedule);
+            return;
+        }
+        if (settings.folder.empty()) return;
         std::string error;
         if (!keep_round(settings.folder, round, schedule, error)) failures.push_back(error);
     };

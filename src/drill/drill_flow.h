@@ -3,8 +3,11 @@
 // answered with one key, with the right answer and what tells it shown at once; a round's
 // summary per strip kind; rounds kept beside the case records. A flow of its own beside the
 // case flow: it shares the page, the keys and the strip code, and nothing of a case.
+#include "drill/round_record.h"
 #include "drill/strips.h"
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,7 +19,11 @@ inline constexpr int kChoices = 4;
 
 struct DrillSettings {
     std::string folder;    // where rounds and the schedule are kept; empty: kept nowhere
-    std::string front_end; // terminal, window, headless
+    std::string front_end; // terminal, window, headless, browser
+    // Where a round and the schedule after it go instead of the folder (the browser page), and
+    // the schedule to start from (none: the folder's).
+    std::function<void(const Round&, const Schedule&)> handoff;
+    std::optional<Schedule> schedule;
 };
 
 // What tells the strip, with the variant's note and the measured rate, in lines of at most

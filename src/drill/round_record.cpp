@@ -163,6 +163,10 @@ Schedule rebuild_schedule(const std::string& folder) {
         if (name.rfind("round-", 0) != 0 || item.path().extension() != ".json") continue;
         if (auto r = round_from_json(read_text(item.path()))) rounds.push_back(std::move(*r));
     }
+    return schedule_of(std::move(rounds));
+}
+
+Schedule schedule_of(std::vector<Round> rounds) {
     std::stable_sort(rounds.begin(), rounds.end(),
                      [](const Round& a, const Round& b) { return a.started < b.started; });
     Schedule s;

@@ -45,6 +45,8 @@ std::string drill_folder(const std::string& records_folder);
 // there (oldest first), and empty when there are none.
 Schedule load_schedule(const std::string& folder);
 Schedule rebuild_schedule(const std::string& folder);
+// The schedule the rounds leave, played oldest first (unknown kinds passed over).
+Schedule schedule_of(std::vector<Round> rounds);
 
 // Writes the round and the schedule after it (each whole, then renamed); false with the reason.
 bool keep_round(const std::string& folder, const Round& round, const Schedule& after,

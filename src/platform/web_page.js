@@ -344,8 +344,37 @@
   }
 
   function askedGreen() { return query.has('green'); }
+  function askedDrill() { return query.has('drill'); }
+  function askedMinute() {
+    const m = query.get('minute');
+    return m !== null && /^[0-9]{1,3}$/.test(m) ? Number(m) : -1;
+  }
 
-  Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen, stats };
+  // Texts the program asks for by number: 0 the record asked to be tried again, the rest what
+  // the debrief's script keeps in the browser's storage (1 a record, 2 the drill's schedule,
+  // 3 its rounds).
+  function pageText(which, name) {
+    if (which === 0) return query.get('rewind') || '';
+    return typeof window.vantrelStoredText === 'function' ? window.vantrelStoredText(which, name) : '';
+  }
+
+  // The key lines end with a link to the rhythm drill, or back from it, with the same seed and
+  // look in the address.
+  for (const modes of document.querySelectorAll('.modes')) {
+    const keep = new URLSearchParams();
+    for (const name of ['seed', 'green']) if (query.has(name)) keep.set(name, query.get(name));
+    const drill = new URLSearchParams(keep);
+    drill.set('drill', '');
+    const link = document.createElement('a');
+    link.href = query.has('drill') ? '?' + keep.toString() : '?' + drill.toString();
+    link.textContent = query.has('drill') ? 'back to the cases' : 'rhythm drill';
+    link.className = 'mode-link';
+    modes.appendChild(document.createTextNode(' \u00b7 '));
+    modes.appendChild(link);
+  }
+
+  Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
+                        askedDrill, askedMinute, pageText, notice: say, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);
   Module['onAbort'] = (what) => {
