@@ -13,7 +13,9 @@ enum class Room : std::int16_t { classic = 0, current = 1 };
 
 Room room();
 void set_room(Room r);
-inline bool in_current_room() { return room() == Room::current; }
+inline bool in_current_room() {
+    return room() == Room::current;
+}
 
 // "classic" or "current": the names on the command line, in the case record and on titles.
 std::string_view room_name(Room r);

@@ -87,15 +87,15 @@ struct PatientState {
 
     // Current room only: the classic room never reads or writes these, so they stay at their
     // defaults there. The orders of the current room set them; its model steps read them.
-    i16 io = 0;                  // intraosseous needle in place (a line for every drug and fluid)
-    float amio = 0.0f;           // amiodarone level, mg/kg in the body (decays in the model)
-    float sed = 0.0f;            // procedural sedation level, midazolam-equivalent mg/kg
-    float mag = 0.0f;            // magnesium given, mg/kg (decays in the model)
+    i16 io = 0;        // intraosseous needle in place (a line for every drug and fluid)
+    float amio = 0.0f; // amiodarone level, mg/kg in the body (decays in the model)
+    float sed = 0.0f;  // procedural sedation level, midazolam-equivalent mg/kg
+    float mag = 0.0f;  // magnesium given, mg/kg (decays in the model)
     float norepinephrine_rate = 0.0f; // mcg/min
-    i16 pace_rate = 0;           // transcutaneous pacing rate ordered; 0 = not pacing
-    float pace_ma = 0.0f;        // pacing current, mA (0 = the device's default)
-    i16 pace_captured = 0;       // set by the model each minute while pacing captures
-    i16 low_flow_minutes = 0;    // consecutive minutes with a systolic under the age's floor
+    i16 pace_rate = 0;                // transcutaneous pacing rate ordered; 0 = not pacing
+    float pace_ma = 0.0f;             // pacing current, mA (0 = the device's default)
+    i16 pace_captured = 0;            // set by the model each minute while pacing captures
+    i16 low_flow_minutes = 0;         // consecutive minutes with a systolic under the age's floor
     // What the current room's checklist and evaluation need (minutes are `cy`; -1 = never).
     i16 shockable_since = -1;    // minute V-fib or pulseless V-tach began (the current episode)
     i16 nonshockable_since = -1; // minute asystole, agonal or a pulseless block began

@@ -38,12 +38,15 @@ struct Effect {
 
 struct Order {
     int minute = 0;
-    std::string text;                 // as typed
-    std::string echo;                 // what the staff understood
-    bool accepted = false;            // passed the staff's check
-    bool carried_out = false;         // accepted and not withdrawn (took its minute or acted)
-    std::vector<std::string> reply;   // the staff's lines after the order
-    std::vector<std::string> answers; // numbers or letters typed at the order's questions
+    std::string text;                      // as typed
+    std::string echo;                      // what the staff understood
+    bool accepted = false;                 // passed the staff's check
+    bool carried_out = false;              // accepted and done by the staff, at once or delayed
+    std::vector<std::string> reply;        // the staff's lines after the order
+    std::vector<std::string> answers;      // numbers or letters typed at the order's questions
+    std::vector<std::string> answer_units; // each answer's unit ("mg/min", "J"; "" for Y/N)
+    bool delayed = false;                  // carried out, but it took effect at a later minute
+    std::optional<int> started_at;         // that minute, once it came; none while it had not
     Effect effect;
 };
 

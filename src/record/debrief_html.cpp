@@ -72,10 +72,17 @@ void order_cell(std::ostringstream& os, const std::vector<Order>& orders, int mi
            << "</b>";
         if (o.carried_out && o.effect.kind != "none")
             os << " &rarr; " << html_escape(effect_text(o.effect));
+        if (o.delayed)
+            os << (o.started_at
+                       ? " (delayed: started at minute " + std::to_string(*o.started_at) + ")"
+                       : std::string(" (delayed: not started before the end)"));
         if (!o.answers.empty()) {
             os << " [";
-            for (std::size_t i = 0; i < o.answers.size(); ++i)
+            for (std::size_t i = 0; i < o.answers.size(); ++i) {
                 os << (i ? ", " : "") << html_escape(o.answers[i]);
+                if (i < o.answer_units.size() && !o.answer_units[i].empty())
+                    os << " " << html_escape(o.answer_units[i]);
+            }
             os << "]";
         }
         if (!replies) {
@@ -160,9 +167,11 @@ void timeline(std::ostringstream& os, const std::vector<Minute>& minutes,
         else
             os << range(sys_low, sys_high) << " systolic";
         os << "</td><td>";
-        order_cell(os, orders, m.minute);
+        // What the minute brought before its orders (the IV started, results back) is its own
+        // line, not a reply to the order typed after it.
         for (const auto& line : m.shown)
-            os << "<div class=\"small\">" << html_escape(line) << "</div>";
+            os << "<div class=\"small event\">" << html_escape(line) << "</div>";
+        order_cell(os, orders, m.minute);
         os << "</td></tr>\n";
         i = j;
     }

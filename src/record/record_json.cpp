@@ -101,6 +101,9 @@ void write_order(Out& o, const Order& x) {
     o.flag("carried_out", x.carried_out);
     o.texts("reply", x.reply);
     o.texts("answers", x.answers);
+    o.texts("answer_units", x.answer_units);
+    o.flag("delayed", x.delayed);
+    o.maybe("started_at", x.started_at);
     o.key("effect");
     o.open('{');
     o.text("kind", x.effect.kind);
@@ -174,6 +177,17 @@ struct Fields {
             out.push_back(s.string);
         }
     }
+    // Fields added after the first records: a record without one reads as its default.
+    bool has(std::string_view k) const { return j.find(k) != nullptr; }
+    void added_flag(std::string_view k, bool& out) {
+        if (has(k)) flag(k, out);
+    }
+    template <class N> void added_maybe(std::string_view k, std::optional<N>& out) {
+        if (has(k)) maybe(k, out);
+    }
+    void added_texts(std::string_view k, std::vector<std::string>& out) {
+        if (has(k)) texts(k, out);
+    }
     template <class T, class F> void list(std::string_view k, std::vector<T>& out, F each) {
         const Json* v = get(k, Json::Type::array);
         if (v == nullptr) return;
@@ -218,6 +232,9 @@ Order read_order(Fields& f) {
     f.flag("carried_out", x.carried_out);
     f.texts("reply", x.reply);
     f.texts("answers", x.answers);
+    f.added_texts("answer_units", x.answer_units);
+    f.added_flag("delayed", x.delayed);
+    f.added_maybe("started_at", x.started_at);
     if (const Json* e = f.get("effect", Json::Type::object)) {
         Fields g{*e, f.where + "effect.", f.error};
         g.text("kind", x.effect.kind);

@@ -11,6 +11,7 @@
 #include "record/order_effect.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -33,6 +34,8 @@ struct Session {
     int open_order = -1;              // the order whose replies are still coming
     std::string answer;               // an answer being typed after the open order's line
     std::vector<std::string> pending; // shown in a minute before its lines were composed
+    std::int16_t iv_before = 0;       // the IV as it stood when the open order was typed
+    int delayed_iv = -1;              // the order whose IV the nurse is still starting
 };
 
 Session session;
@@ -52,8 +55,11 @@ std::string message_text(int row) {
                                                                : trim(text.substr(text_column - 1));
 }
 
-bool monitor_on_screen() {
-    return row_text(page(), 22).find("Elapsed time:") != std::string::npos;
+// The message rows and the prompt belong to the case: under the monitor, or under the debug
+// screen, which keeps them and stays up around the order prompt until the next minute.
+bool order_area_on_screen() {
+    if (row_text(page(), 22).find("Elapsed time:") != std::string::npos) return true;
+    return row_text(page(), 1).rfind("patient=" + run.patient + " ", 0) == 0;
 }
 
 std::string key_script(int code) {
@@ -86,8 +92,29 @@ std::vector<std::string>& shown_list() {
     return session.pending;
 }
 
+// The unit of a number typed at `question`, as a clinician writes it.
+std::string unit_of(const std::string& question) {
+    struct Unit {
+        const char* question;
+        const char* unit;
+    };
+    constexpr Unit units[] = {{"JOULES:", "J"},
+                              {"MILLIGRAMS:", "mg/min"},
+                              {"MICROGRAMS:", "mcg/kg/min"},
+                              {"ENTER CC'S:", "cc/hr"},
+                              {"MEQ/LITER:", "mEq/L"}};
+    for (const Unit& u : units)
+        if (question.rfind(u.question, 0) == 0) return u.unit;
+    return "";
+}
+
+// The echo row alone ("processing..." with nothing understood after it) says nothing.
+bool echo_row(const std::string& line) {
+    return line == "processing..." || line.rfind("processing... ", 0) == 0;
+}
+
 void add_shown(const std::string& line) {
-    if (line.empty() || line.rfind("processing... ", 0) == 0) return;
+    if (line.empty() || echo_row(line)) return;
     for (const std::string* vital : {&run.vital_line_1, &run.vital_line_2, &run.vital_line_3})
         if (line == trim(*vital)) return;
     auto& list = shown_list();
@@ -98,14 +125,14 @@ void add_shown(const std::string& line) {
 
 // The staff lines and results the user reads while the program waits.
 void capture_messages() {
-    if (!monitor_on_screen()) return;
+    if (!order_area_on_screen()) return;
     for (int row = message_row_1; row <= message_row_3; ++row) add_shown(message_text(row));
 }
 
 // The question on the prompt row while the program waits ("JOULES: ", "TYPE Y or N: "), or
 // empty when the row holds none (a continue prompt, the order prompt).
 std::string question_on_screen() {
-    if (!monitor_on_screen()) return "";
+    if (!order_area_on_screen()) return "";
     std::string q = message_text(prompt_row);
     if (q.rfind("Press the RETURN", 0) == 0 || q.rfind("ORDERS:", 0) == 0) return "";
     return q;
@@ -115,16 +142,19 @@ std::string question_on_screen() {
 // answers at once. Keys typed while no question is asked are not answers.
 void note_answer(int code) {
     if (session.open_order < 0) return;
-    auto& answers = session.open->orders[static_cast<std::size_t>(session.open_order)].answers;
+    Order& o = session.open->orders[static_cast<std::size_t>(session.open_order)];
     const std::string question = question_on_screen();
     if (question.find("Y or N") != std::string::npos) {
-        if (code == 'Y' || code == 'y' || code == 'N' || code == 'n')
-            answers.emplace_back(1, static_cast<char>(code & ~0x20));
+        if (code == 'Y' || code == 'y' || code == 'N' || code == 'n') {
+            o.answers.emplace_back(1, static_cast<char>(code & ~0x20));
+            o.answer_units.emplace_back();
+        }
         return;
     }
     if (question.empty()) return;
     if (code == kReturn) {
-        answers.push_back(session.answer.empty() ? "0" : session.answer);
+        o.answers.push_back(session.answer.empty() ? "0" : session.answer);
+        o.answer_units.push_back(unit_of(question));
         session.answer.clear();
     } else if (code == kBackspace || code == kDelete) {
         if (!session.answer.empty()) session.answer.pop_back();
@@ -327,6 +357,7 @@ void record_case_loaded() {
     session.keys.clear();
     session.pending.clear();
     session.empty_polls = 0;
+    session.delayed_iv = -1;
     close_order();
 }
 
@@ -353,6 +384,11 @@ void record_minute() {
     m.drips = drips_running(ps);
     m.shown = std::move(session.pending);
     session.pending.clear();
+    // The nurse's "IV is started!" comes before the minute's lines: the IV runs from this minute.
+    if (session.delayed_iv >= 0 && ps.iv == 1) {
+        r.orders[static_cast<std::size_t>(session.delayed_iv)].started_at = m.minute;
+        session.delayed_iv = -1;
+    }
     r.minutes.push_back(std::move(m));
 }
 
@@ -372,6 +408,7 @@ void record_order_line(const std::string& typed) {
     r.orders.push_back(std::move(o));
     session.open_order = static_cast<int>(r.orders.size()) - 1;
     session.answer.clear();
+    session.iv_before = ps.iv;
 }
 
 void record_order_done() {
@@ -381,7 +418,15 @@ void record_order_done() {
     if (o.effect.kind == "shock" && o.effect.name == "defibrillation")
         o.effect.joules = ps.last_shock_joules;
     // An order the staff withdrew or could not carry out passes no time and acts on nothing.
-    if (run.minute_passes == 0.0f && o.effect.kind != "command" && o.effect.kind != "test") {
+    // Two pass no time and are done all the same: hyperventilation, begun or stopped at once,
+    // and an IV the nurse is having trouble with, which starts at a later minute.
+    const bool iv_delayed = session.iv_before != 2 && ps.iv == 2;
+    const bool done_at_once = o.effect.kind == "command" || o.effect.kind == "test" ||
+                              o.effect.name == "hyperventilation";
+    if (iv_delayed) {
+        o.delayed = true;
+        session.delayed_iv = session.open_order;
+    } else if (run.minute_passes == 0.0f && !done_at_once) {
         o.carried_out = false;
         o.effect = Effect{"none", o.effect.name, {}, {}, "", {}};
     }
