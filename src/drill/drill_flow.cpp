@@ -8,6 +8,7 @@
 #include "platform/page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -41,7 +42,7 @@ std::string local_time_now() {
 }
 
 std::string duration_text(double seconds) {
-    const int s = static_cast<int>(seconds + 0.5);
+    const long s = std::lround(std::clamp(seconds, 0.0, 1e7));
     return s < 60 ? std::to_string(s) + " s"
                   : std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
 }
