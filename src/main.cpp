@@ -9,6 +9,7 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/progress.h"
 #include "record/record_files.h"
 #include "record/record_switches.h"
 #include "record/rewind.h"
@@ -36,7 +37,7 @@ constexpr const char* kUsage =
     "               [--record DIR | --no-record]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
-    "       vantrel --drill [front end and record options]\n"
+    "       vantrel --drill | --next [front end and record options]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -51,6 +52,7 @@ constexpr const char* kUsage =
     "  --replay FILE  play a case record again and check that it comes out the same\n"
     "  --rewind FILE  try the recorded case again from minute N (--minute N): the same patient\n"
     "  --drill        the rhythm drill: name the monitor's strips, 20 a round\n"
+    "  --next         start the case the records say to practise next\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
@@ -66,6 +68,7 @@ struct Options {
     std::string rewind; // a record to try again from `minute`
     int minute = -1;    // none given
     bool drill = false;
+    bool next = false;
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -154,6 +157,11 @@ constexpr OptionRule kOptions[] = {
     {"--drill", false,
      [](Options& o, const std::string&) {
          o.drill = true;
+         return std::string();
+     }},
+    {"--next", false,
+     [](Options& o, const std::string&) {
+         o.next = true;
          return std::string();
      }},
     {"--help", false,
@@ -336,6 +344,16 @@ int main(int argc, char** argv) {
         drill.folder =
             keeps ? drill::drill_folder(rec.folder.value_or(record::default_record_folder())) : "";
         o.headless.program = [&drill] { return drill::run_drill(drill, std::cerr); };
+    }
+    std::string next_case;
+    if (o.next) {
+        if (rec.replay || !o.rewind.empty() || o.drill)
+            return value_error("--next goes with none of --replay, --rewind and --drill");
+        const bool keeps = !rec.off && (rec.folder || front != "headless");
+        set_data_dir(*data);
+        next_case = record::next_case_to_practise(
+            keeps ? rec.folder.value_or(record::default_record_folder()) : "");
+        o.headless.program = [&next_case] { return record::start_at_case(next_case); };
     }
     record::RewindPlan plan;
     if (!o.rewind.empty()) {

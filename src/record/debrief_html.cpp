@@ -325,7 +325,8 @@ std::string index_html(const std::vector<IndexEntry>& entries) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
           "<title>Cases played</title>\n"
-       << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
+       << kStyle << "</head><body>\n<h1>Cases played</h1>\n"
+       << "<p><a href=\"progress.html\">Progress, and what to practise next</a></p>\n";
     if (entries.empty()) os << "<p>No case kept yet.</p>\n";
     os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
           "<th>outcome</th><th>figures</th></tr>\n";

@@ -5,6 +5,7 @@
 #include "platform/whole_file_write.h"
 #include "record/debrief.h"
 #include "record/json.h"
+#include "record/progress.h"
 #include "record/record_json.h"
 
 #include <algorithm>
@@ -204,7 +205,8 @@ bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles&
         return false;
     }
     return write_file_atomically((fs::path(folder) / "index.html").string(),
-                                 index_html(index_entries(folder)), error);
+                                 index_html(index_entries(folder)), error) &&
+           write_progress_page(folder, error);
 }
 
 std::string default_record_folder() {
