@@ -1,6 +1,4 @@
 // Command-line options and the choice of front end.
-#include "drill/drill_flow.h"
-#include "drill/round_record.h"
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
 #include "flow/run_loop.h"
@@ -9,10 +7,8 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
-#include "record/progress.h"
-#include "record/record_files.h"
+#include "record/practice_run.h"
 #include "record/record_switches.h"
-#include "record/rewind.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -65,10 +61,7 @@ struct Options {
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
     HeadlessOptions headless;
-    std::string rewind; // a record to try again from `minute`
-    int minute = -1;    // none given
-    bool drill = false;
-    bool next = false;
+    record::PracticeAsked practice; // --rewind with --minute, --drill, --next
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -143,25 +136,25 @@ constexpr OptionRule kOptions[] = {
      }},
     {"--rewind", true,
      [](Options& o, const std::string& v) {
-         o.rewind = v;
+         o.practice.rewind = v;
          return v.empty() ? std::string("--rewind needs a record file") : std::string();
      }},
     {"--minute", true,
      [](Options& o, const std::string& v) {
          const bool digits =
              !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string::npos;
-         o.minute = digits ? std::stoi(v) : -1;
-         return o.minute >= 0 ? std::string()
-                              : "--minute wants a minute from 0 on, not '" + v + "'";
+         o.practice.minute = digits ? std::stoi(v) : -1;
+         return o.practice.minute >= 0 ? std::string()
+                                       : "--minute wants a minute from 0 on, not '" + v + "'";
      }},
     {"--drill", false,
      [](Options& o, const std::string&) {
-         o.drill = true;
+         o.practice.drill = true;
          return std::string();
      }},
     {"--next", false,
      [](Options& o, const std::string&) {
-         o.next = true;
+         o.practice.next = true;
          return std::string();
      }},
     {"--help", false,
@@ -219,7 +212,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     if (o.mode != Options::Mode::headless &&
         (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
         return value_error("--keys and --screenshot need --headless");
-    if (o.rewind.empty() != (o.minute < 0)) return value_error("--rewind and --minute go together");
+    if (o.practice.rewind.empty() != (o.practice.minute < 0))
+        return value_error("--rewind and --minute go together");
     return std::nullopt;
 }
 
@@ -335,33 +329,11 @@ int main(int argc, char** argv) {
     const std::string front = o.mode == Options::Mode::headless ? "headless"
                               : window                          ? "window"
                                                                 : "terminal";
-    drill::DrillSettings drill;
-    drill.front_end = front;
-    if (o.drill) {
-        if (rec.replay || !o.rewind.empty())
-            return value_error("--drill goes with neither --replay nor --rewind");
-        const bool keeps = !rec.off && (rec.folder || front != "headless");
-        drill.folder =
-            keeps ? drill::drill_folder(rec.folder.value_or(record::default_record_folder())) : "";
-        o.headless.program = [&drill] { return drill::run_drill(drill, std::cerr); };
-    }
-    std::string next_case;
-    if (o.next) {
-        if (rec.replay || !o.rewind.empty() || o.drill)
-            return value_error("--next goes with none of --replay, --rewind and --drill");
-        const bool keeps = !rec.off && (rec.folder || front != "headless");
-        set_data_dir(*data);
-        next_case = record::next_case_to_practise(
-            keeps ? rec.folder.value_or(record::default_record_folder()) : "");
-        o.headless.program = [&next_case] { return record::start_at_case(next_case); };
-    }
-    record::RewindPlan plan;
-    if (!o.rewind.empty()) {
-        if (rec.replay) return value_error("--replay and --rewind contradict each other");
-        if (const auto status = record::plan_rewind(o.rewind, o.minute, *data, plan, std::cerr))
-            return *status;
-        o.headless.program = [&plan] { return record::play_rewound(plan); };
-    }
+    record::PracticeRun practice;
+    if (const auto status =
+            record::plan_practice(o.practice, rec, *data, front, practice, std::cerr))
+        return *status;
+    o.headless.program = practice.program;
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)

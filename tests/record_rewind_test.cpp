@@ -175,7 +175,7 @@ TEST(RecordRewind, RecordsAndMinutesItCannotUseAreRefusedInOneLine) {
     const ProgramRun both =
         run_program_with("--replay " + first.json + " --rewind " + first.json + " --minute 4");
     EXPECT_EQ(both.status, 2);
-    EXPECT_NE(both.err.find("contradict"), std::string::npos) << both.err;
+    EXPECT_NE(both.err.find("one at a time"), std::string::npos) << both.err;
 }
 
 TEST(RecordRewind, ACaseFileChangedSinceTheRecordIsRefused) {
