@@ -115,6 +115,7 @@ async function main() {
     await debriefAfterCase(browser);
     await rewindFromTheDebrief(browser);
     await drillInThePage(browser);
+    await progressInThePage(browser);
   } finally {
     await browser.close();
   }
@@ -854,6 +855,33 @@ ${ref.text}`);
   });
   check(kept.rounds === 1 && kept.kinds === 1, `kept in the browser: ${JSON.stringify(kept)}`);
   figures.push(`drill in the page: first strip and answer as headless; kept ${JSON.stringify(kept)}`);
+  await context.close();
+}
+
+// After a case the progress page made from the kept records shows under the debrief; its
+// "practise next" link starts the first case of the list at its history page, as --next does.
+async function progressInThePage(browser) {
+  step = 'progress in the page';
+  if (!recorderBuilt) return;
+  const keys = '{NOW}{RET}{RET}E{RET}{RET}quit{RET}{RET}{RET}';
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  check(await page.evaluate(() => document.getElementById('progress').hidden), 'progress shows before any case');
+  await playScript(page, keys);
+  await page.waitForFunction(() => {
+    const f = document.getElementById('progress-page');
+    return !document.getElementById('progress').hidden && f.contentDocument &&
+      /Practise next/.test(f.contentDocument.body ? f.contentDocument.body.textContent : '');
+  }, null, { timeout: 5000 }).catch(() => fail('no progress page after the case'));
+  const text = await page.evaluate(() => document.getElementById('progress-page').contentDocument.body.textContent);
+  check(/EASY\.F/.test(text) && /1 of 15/.test(text), `the progress page reads: ${text.slice(0, 400)}`);
+  await Promise.all([page.waitForNavigation(), page.click('#practise-next')]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await settle(page, 0);
+  const ref = reference('', 1, ['--next']);
+  const c = await compare(page, ref.png);
+  check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of the next case differ from headless --next`);
+  figures.push(`progress in the page: shown after the case; practise next opens the case --next opens, ${c.mismatches} pixels differ`);
   await context.close();
 }
 

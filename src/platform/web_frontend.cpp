@@ -45,7 +45,8 @@ EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html
 });
 // A text of the page into the program: its UTF-8 length, and the bytes copied when `size` holds
 // them. `which`: 0 the asked rewind, 1 the record kept under `arg`, 2 the drill's schedule, 3 the
-// drill's rounds (separated by a byte 30, which no JSON text holds raw).
+// drill's rounds, 4 the case records kept (both separated by a byte 30, which no JSON text holds
+// raw).
 EM_JS(int, web_page_text, (int which, const char* arg, int arg_size, char* out, int size), {
     const name = new TextDecoder().decode(HEAPU8.subarray(arg, arg + arg_size));
     let text = "";
@@ -71,6 +72,15 @@ EM_JS(void, web_say, (const char* line, int size), {
     Module['vantrel'].notice(new TextDecoder().decode(HEAPU8.subarray(line, line + size)));
 });
 EM_JS(int, web_asked_drill, (), { return Module['vantrel'].askedDrill() ? 1 : 0; });
+EM_JS(int, web_asked_next, (), { return Module['vantrel'].askedNext() ? 1 : 0; });
+EM_JS(void, web_hand_progress, (const char* html, int size), {
+    if (typeof window.vantrelShowProgress !== 'function') return;
+    try {
+        window.vantrelShowProgress(new TextDecoder().decode(HEAPU8.subarray(html, html + size)));
+    } catch (err) {
+        console.warn('The progress page could not be shown: ' + err);
+    }
+});
 EM_JS(int, web_asked_minute, (), { return Module['vantrel'].askedMinute(); });
 // clang-format on
 
@@ -169,6 +179,7 @@ WebOptions web_page_options() {
     }
     o.green = web_asked_green() != 0;
     o.drill = web_asked_drill() != 0;
+    o.next = web_asked_next() != 0;
     o.rewind = page_text(0, "");
     o.minute = web_asked_minute();
     return o;
@@ -182,9 +193,11 @@ std::string web_drill_schedule() {
     return page_text(2, "");
 }
 
-std::vector<std::string> web_drill_rounds() {
+namespace {
+
+std::vector<std::string> page_texts(int which) {
     std::vector<std::string> rounds;
-    const std::string all = page_text(3, "");
+    const std::string all = page_text(which, "");
     std::size_t at = 0;
     while (at < all.size()) {
         std::size_t end = all.find('\x1e', at);
@@ -193,6 +206,20 @@ std::vector<std::string> web_drill_rounds() {
         at = end + 1;
     }
     return rounds;
+}
+
+} // namespace
+
+std::vector<std::string> web_drill_rounds() {
+    return page_texts(3);
+}
+
+std::vector<std::string> web_kept_records() {
+    return page_texts(4);
+}
+
+void web_show_progress(const std::string& html) {
+    web_hand_progress(html.data(), text_size(html));
 }
 
 void web_keep_drill(const std::string& round_json, const std::string& schedule_json) {

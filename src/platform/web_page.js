@@ -345,6 +345,7 @@
 
   function askedGreen() { return query.has('green'); }
   function askedDrill() { return query.has('drill'); }
+  function askedNext() { return query.has('next'); }
   function askedMinute() {
     const m = query.get('minute');
     return m !== null && /^[0-9]{1,3}$/.test(m) ? Number(m) : -1;
@@ -374,7 +375,7 @@
   }
 
   Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
-                        askedDrill, askedMinute, pageText, notice: say, stats };
+                        askedDrill, askedNext, askedMinute, pageText, notice: say, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);
   Module['onAbort'] = (what) => {

@@ -205,7 +205,7 @@ Progress progress_of(std::vector<Attempt> attempts, const std::vector<std::strin
     return p;
 }
 
-std::string progress_html(const Progress& p, int today) {
+std::string progress_html(const Progress& p, int today, bool in_browser, const std::string& more) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
           "<title>Progress</title>\n<style>body{font:13px/1.35 sans-serif;color:#111;"
@@ -213,7 +213,8 @@ std::string progress_html(const Progress& p, int today) {
           "border-bottom:1px solid #999}table{border-collapse:collapse;width:100%}td,th{border:"
           "1px solid #ccc;padding:1px 4px;text-align:left;vertical-align:middle}th{background:"
           "#eee}svg{vertical-align:middle}circle{fill:#333}</style></head><body>\n"
-          "<h1>Progress</h1>\n<p><a href=\"index.html\">every case played</a></p>\n";
+          "<h1>Progress</h1>\n";
+    if (!in_browser) os << "<p><a href=\"index.html\">every case played</a></p>\n";
     const auto find = [&p](const std::string& file) -> const CaseProgress* {
         for (const CaseProgress& c : p.cases)
             if (c.case_file == file) return &c;
@@ -224,12 +225,18 @@ std::string progress_html(const Progress& p, int today) {
         const CaseProgress* c = find(file);
         os << "<li><b>" << html_escape(file) << "</b>: " << html_escape(why_next(c));
         if (c) {
-            os << " (due " << html_escape(drill::date_text(c->due_day)) << "; <a href=\""
-               << html_escape(c->attempts.back().debrief) << "\">last debrief</a>)";
+            os << " (due " << html_escape(drill::date_text(c->due_day));
+            if (!c->attempts.back().debrief.empty())
+                os << "; <a href=\"" << html_escape(c->attempts.back().debrief)
+                   << "\">last debrief</a>";
+            os << ")";
         }
         os << "</li>";
     }
-    os << "</ol>\n<p><code>vantrel --next</code> starts the first of them.</p></section>\n";
+    os << "</ol>\n<p>"
+       << (in_browser ? "The page's &ldquo;practise next&rdquo; link"
+                      : "<code>vantrel --next</code>")
+       << " starts the first of them.</p></section>\n";
 
     os << "<section><h2>By series</h2>\n<table><tr><th>series</th><th>cases played</th>"
           "<th>recovered at the last attempt</th></tr>\n";
@@ -264,8 +271,13 @@ std::string progress_html(const Progress& p, int today) {
         }
         const Attempt* best = best_of(c.attempts);
         const Attempt& last = c.attempts.back();
-        os << "<tr><td><a href=\"" << html_escape(last.debrief) << "\">" << html_escape(c.case_file)
-           << "</a></td><td>" << c.attempts.size() << "</td><td>"
+        os << "<tr><td>";
+        if (last.debrief.empty())
+            os << html_escape(c.case_file);
+        else
+            os << "<a href=\"" << html_escape(last.debrief) << "\">" << html_escape(c.case_file)
+               << "</a>";
+        os << "</td><td>" << c.attempts.size() << "</td><td>"
            << html_escape(best ? best->outcome : "") << "</td><td>" << html_escape(last.outcome)
            << (last.problems ? " (management problems found)" : "") << "</td><td>" << spark(shock)
            << "</td><td>" << spark(epi) << "</td><td>" << spark(pulseless) << "</td><td>";
@@ -277,7 +289,7 @@ std::string progress_html(const Progress& p, int today) {
             os << html_escape(drill::date_text(c.due_day));
         os << "</td></tr>\n";
     }
-    os << "</table></section>\n";
+    os << "</table></section>\n" << more << "</body></html>\n";
     return os.str();
 }
 
@@ -309,10 +321,10 @@ bool write_progress_page(const std::string& folder, std::string& error) {
     std::vector<std::string> all;
     for (std::string_view f : all_case_files()) all.emplace_back(f);
     const int today = drill::local_day_today();
-    std::string page = progress_html(progress_of(std::move(attempts), all, today), today);
     std::ostringstream drills;
     drill_part(drills, folder);
-    page += drills.str() + "</body></html>\n";
+    const std::string page =
+        progress_html(progress_of(std::move(attempts), all, today), today, false, drills.str());
     return write_file_atomically((fs::path(folder) / "progress.html").string(), page, error);
 }
 
@@ -328,9 +340,13 @@ std::string next_case_to_practise(const std::string& folder) {
         const ReadResult read = record_from_json(text);
         if (read.error == ReadError::none) attempts.push_back(attempt_of(read.record, ""));
     }
+    return first_to_practise(std::move(attempts), drill::local_day_today());
+}
+
+std::string first_to_practise(std::vector<Attempt> attempts, int today) {
     std::vector<std::string> all;
     for (std::string_view f : all_case_files()) all.emplace_back(f);
-    const Progress p = progress_of(std::move(attempts), all, drill::local_day_today(), 1);
+    const Progress p = progress_of(std::move(attempts), all, today, 1);
     return p.practise_next.empty() ? (all.empty() ? "" : all.front()) : p.practise_next.front();
 }
 

@@ -51,7 +51,13 @@ struct Progress {
 Progress progress_of(std::vector<Attempt> attempts, const std::vector<std::string>& all_cases,
                      int today, std::size_t next_count = 5);
 
-std::string progress_html(const Progress& p, int today);
+// The whole page; `in_browser` for the page's own list (no files to link to, and its link
+// rather than --next starts a case); `more` goes at its end (the drill's part).
+std::string progress_html(const Progress& p, int today, bool in_browser = false,
+                          const std::string& more = "");
+
+// The first case to practise next of these attempts (a never-played case when there are none).
+std::string first_to_practise(std::vector<Attempt> attempts, int today);
 
 // Reads every record of the folder and writes its progress.html (whole, then renamed); false
 // with the reason when it cannot be written.
