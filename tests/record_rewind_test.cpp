@@ -1,6 +1,7 @@
 // --rewind on the real program: a record played to a minute and continued by new keys equals one
 // uninterrupted run with the same keys, screens and record; the new attempt names where it
 // branched; records and minutes it cannot use are refused in one line.
+#include "record/debrief.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>
@@ -197,4 +198,36 @@ TEST(RecordRewind, ACaseFileChangedSinceTheRecordIsRefused) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(line_count(run.err), 1) << run.err;
     EXPECT_NE(run.err.find("has changed"), std::string::npos) << run.err;
+}
+
+// The earlier debrief is linked only by a plain file name of the program's own kind, so that no
+// name edited into a record becomes a link elsewhere.
+TEST(RecordRewind, TheEarlierDebriefIsLinkedOnlyByAPlainName) {
+    struct Case {
+        const char* record;
+        const char* link; // empty: none
+    };
+    constexpr Case cases[] = {
+        {"2026-12-25_174029_EASY.A.json", "2026-12-25_174029_EASY.A.html"},
+        {"/home/me/records/2026-12-25_174029_EASY.A-2.json", "2026-12-25_174029_EASY.A-2.html"},
+        {"javascript:alert(1).json", ""},
+        {"x\"onmouseover=\"y.json", ""},
+        {"notes.txt", ""},
+        {".json", ""},
+    };
+    for (const Case& c : cases) {
+        record::CaseRecord r;
+        r.branched_from = record::Branch{};
+        r.branched_from->record = c.record;
+        r.branched_from->minute = 2;
+        const std::string html = record::branch_html(r);
+        EXPECT_NE(html.find("Tried again from minute 2"), std::string::npos);
+        if (*c.link) {
+            EXPECT_NE(html.find(std::string("href=\"") + c.link + "\""), std::string::npos)
+                << c.record;
+        } else {
+            EXPECT_EQ(html.find("href="), std::string::npos) << c.record;
+        }
+    }
+    EXPECT_EQ(record::branch_html(record::CaseRecord{}), "");
 }
