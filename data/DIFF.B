@@ -41,8 +41,8 @@ What are your orders?
 0
 0.1
 "Heroin overdose with hypothermia (below 90 F), and"
-"no vein: every drug goes down the ET tube.  In life,"
-intraosseous access comes first when veins fail.
+no vein: every drug goes down the ET tube.  In life
+"an IO needle; naloxone also IO, IM or intranasal."
 INTUBATE; EPI 2 MG ET and NALOXONE 2 MG ET (by tube
 2 to 2.5 times the IV dose); repeat the naloxone:
 heroin outlasts it.  Ventilate well (HYPERVENTILATE).

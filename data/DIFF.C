@@ -45,8 +45,8 @@ Severe hypokalemia (potassium near 1.3) from
 "an irritable heart (PVC's, then V-tach, V-fib).  No"
 IV for many minutes (in life: go intraosseous); do
 not intubate her while awake just for a drug route.
-"V-fib: DEFIB 200, repeated (not 360: over 8 J/kg),"
-"INTUBATE, EPI 2 MG ET, LIDOCAINE 100 MG ET (2 x IV)."
-"IV in: KCL 40 mEq/liter at 500 cc/hour, a LIDOCAINE"
-"DRIP, ATROPINE 1 MG if slow with a low pressure."
-No bicarbonate.  Transfer when the K+ rises.
+"V-fib: DEFIB 200, then 360 (adult energies do not go"
+"by weight); INTUBATE, EPI 2 MG ET, LIDOCAINE 100 MG ET."
+IV in: KCL 40 mEq/liter at 500 cc/hour (in life in
+"arrest faster, 2 mEq/min for 10 min, with MAGNESIUM"
+2 g; none here).  LIDOCAINE DRIP; no bicarbonate.

@@ -49,4 +49,4 @@ are the clues; the low calcium makes the heart
 "DEFIB 360 at once, then CALCIUM 1 GRAM IV (10 cc of"
 10% chloride): while it is this low shocks may fail.
 Repeat calcium by the CHEMISTRY.  LIDOCAINE 100 MG
-and a drip hold the rhythm.  Transfer to the ICU.
+and a drip (optional today) hold it; then the ICU.

@@ -43,8 +43,8 @@ What are your orders?
 Hypercalcemia of cancer (calcium near 17.5) with
 ventricular tachycardia and dehydration.  Very high
 calcium makes the heart irritable and blocks it.
-Unstable V-tach: synchronized CARDIOVERT 100 now
-"(sedate first if she can feel it); DEFIB 360 for"
+"Unstable V-tach: CARDIOVERT 100 now, sedated if she"
+"can feel it (synchronized in life); DEFIB 360 for"
 V-fib.  LIDOCAINE 75 MG IV and a drip at 2 mg/min.
 SALINE 1000 cc/hour replaces the lost fluid and
 helps the kidneys pass calcium; in life calcitonin

@@ -42,11 +42,11 @@ What are your orders?
 0.2
 Asystole after V-fib caused by hypokalemia (a
 potassium near 2) from a diuretic without
-"potassium.  EPI 1 MG IV every 3-5 minutes.  Here,"
-"as in older protocols, ATROPINE 1 MG (to 3 mg)"
-helps; current guidelines no longer use it in asystole.
+potassium.  EPI 1 MG IV every 3-5 minutes.  In this
+room ATROPINE 1 MG (to 3 mg) decides the outcome; at
+a real bedside it is never given in asystole or PEA.
 Replace potassium from the start: KCL 40 mEq/liter
-at 400 cc/hour.  Expect V-fib again: DEFIB 360;
-LIDOCAINE 100 MG and a drip of 2 mg/min.
-No bicarbonate: it drives potassium lower.
+"at 400 cc/hour (in life faster in arrest, 2 mEq/min"
+"for 10 min, with MAGNESIUM 2 g).  V-fib: DEFIB 360;"
+LIDOCAINE 100 MG.  No bicarbonate: it lowers the K+.
 Check the CHEMISTRY; transfer when stable.

@@ -44,8 +44,8 @@ Hyperkalemia (potassium near 8.5) from missed
 "dialysis, with a wide, sine-wave V-tach."
 "No pressure, no breathing: pulseless, DEFIB 360 now."
 While the potassium is this high the shock may
-fail: give CALCIUM 1 GRAM IV (10 cc of 10%) straight
-after and shock again; repeat calcium while the
+"fail: give CALCIUM 1 GRAM IV (10 cc of 10% chloride)"
+"straight after, and shock again; repeat it while the"
 complexes stay wide.  Then BICARB 1 AMP and a
 GLUCOSE-INSULIN drip move potassium into the cells.
 Check the CHEMISTRY.  Never give potassium; do not

@@ -41,12 +41,12 @@ What are your orders?
 0.05
 0.1
 Heat stroke (temperature near 108 F) with asystole
-and ventricular fibrillation.  Take the TEMP and
+and V-fib; he may still sweat.  Take the TEMP and
 start COOLING at once: the hot brain is damaged
 fast while there is no pulse.  Stop near 102 F.
-"Asystole: EPI 1 MG every 3-5 minutes.  Here, as in"
-"older protocols, ATROPINE 1 MG helps; current"
-guidelines no longer use it in asystole.
+Asystole: EPI 1 MG every 3-5 minutes.  In this room
+ATROPINE 1 MG decides the outcome; at a real bedside
+it is never given in asystole or PEA.
 "V-fib: DEFIB 360 at once; LIDOCAINE 100 MG, a drip."
-Ventilate well (HYPERVENTILATE); BICARB 1 AMP only
-for acidosis shown by the gases.  SALINE 500 cc/hr.
+Ventilate well (HYPERVENTILATE).  BICARB by the gases
+is older protocol.  SALINE 500 cc/hour.

@@ -44,9 +44,9 @@ Ruptured abdominal aortic aneurysm: shock from
 "blood loss, still bleeding inside.  His beta-"
 blocker hides the fast pulse of blood loss.
 "Give volume, but aim for a systolic near 90 until"
-the surgeon controls the bleeding: a higher one
-"bleeds more.  In life give blood, not liters of"
-"saline; this room has only SALINE (2000 cc/hour,"
-then slower once the pressure is near 90).
-No MAST trousers: they are obsolete.  Pressors
-cannot fill an empty tank.  Transfer to surgery.
+the surgeon controls the bleeding: in life a higher
+one bleeds more; this room does not show that harm.
+"In life give blood (group O, a massive-transfusion"
+"protocol); here only SALINE (2000 cc/hour, then"
+slower near 90).  No MAST; pressors cannot fill an
+empty tank.  Transfer to surgery at once.

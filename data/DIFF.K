@@ -43,10 +43,10 @@ What are your orders?
 Accidental hypothermia (near 87 F): the cold heart
 "is slow and stiff, and fibrillates when disturbed."
 Take the TEMP with a low-reading thermometer and
-start WARMING at once: it is the real treatment.
-Intubate gently; ventilate well (HYPERVENTILATE).
+"start WARMING at once (in arrest, in life: by"
+"extracorporeal support).  Intubate gently; ventilate."
 While she is this cold space EPI 1 MG to every 6-10
 minutes.  V-fib: DEFIB 360; after three failed
 "shocks warm above 86 F first.  Here, as in older"
-"protocols, BRETYLIUM 250 MG (no longer used) for"
-V-fib and again on return helps; today: amiodarone.
+"protocols, BRETYLIUM 250 MG (no longer used) helps;"
+today: amiodarone once she is above 86 F.

@@ -6,9 +6,9 @@ The paramedics found a pulse of 30 and a pressure of
 He takes only an aspirin a day; no allergies.
 Weight about 80 kg.
 As he is moved onto your stretcher he becomes
-gray and stops answering.  The monitor shows a slow
-rhythm and the nurse cannot feel a pulse.
-C.P.R. has been started; the IV is running.
+"gray and stops answering; the nurse calls you"
+to the monitor.
+The IV is running.
 An old tracing in his chart shows first-degree block.
 What are your orders?
 0
@@ -42,11 +42,11 @@ What are your orders?
 0.4
 "Inferior infarction: complete heart block, then V-fib."
 A block near 20 with no pulse is an arrest: C.P.R.
-"and EPI 1 MG every 3-5 minutes.  Here, as in older"
-"protocols, ATROPINE 1 MG (to 3 mg) restores the"
-"conduction; in life, pace him early.  Never shock"
-"the slow rhythm.  V-fib: DEFIB 200 at once, then 360."
-"V-tach with a pulse: sedate (here MORPHINE 2 MG),"
-then a synchronized CARDIOVERT 100.  LIDOCAINE can
-"abolish a block's escape beats: give it (100 MG, drip"
-2 mg/min) only after V-fib or V-tach; then angioplasty.
+and EPI 1 MG every 3-5 minutes.  In life neither
+"atropine nor pacing helps without a pulse.  Here, as"
+"in older protocols, ATROPINE 1 MG (to 3 mg) restores"
+"conduction; in life give it once a slow pulse returns,"
+then pace.  Never shock the slow rhythm.  V-fib:
+"DEFIB 200 at once, then 360.  V-tach with a pulse:"
+sedate (MORPHINE 2 MG here; in life a short-acting
+"sedative), then CARDIOVERT 100; angioplasty after."

@@ -43,10 +43,10 @@ What are your orders?
 Refractory ventricular fibrillation after a longer
 arrest: the heart is irritable and acidotic.
 Shock again at once with full energy (DEFIB 360).
-"EPI 1 MG every 3-5 minutes; when shocks fail, also"
+EPI 1 MG every 3-5 minutes; after the third shock
 "LIDOCAINE 100 MG IV (amiodarone today; none here),"
 then shock again: it lowers the irritability.
-"Ventilate well (order HYPERVENTILATE), draw gases:"
-BICARB 1 AMP only if they show HCO3 of 15 or less.
-"Here, as in older protocols, a LIDOCAINE DRIP of"
-2 mg/min holds it; ATROPINE 1 MG for a slow pulse.
+"Ventilate well (HYPERVENTILATE), draw gases.  Here,"
+"as in older protocols, BICARB 1 AMP if HCO3 is 15 or"
+less; today none in arrest for acidosis alone.  A
+LIDOCAINE DRIP 2 mg/min holds it (optional today).

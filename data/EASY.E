@@ -42,11 +42,11 @@ What are your orders?
 0.1
 "Shock from blood loss (a bleeding ulcer), not from"
 a failing heart; V-fib came when the pressure fell.
-"DEFIB 200 first, then an IV; call the surgeon now."
-The empty circulation is the real problem: in life
-give blood (O-negative until it is matched); here
-only SALINE: run it fast (OPEN IV) until the
-"systolic is near 90, then slow it down.  Liters of"
-saline dilute the blood and feed the bleeding.
-No MAST (obsolete); epinephrine cannot replace volume.
-V-fib again: LIDOCAINE 100 MG and a 2 mg/min drip.
+"DEFIB 200 first, then an IV; call the endoscopist"
+and the surgeon now.  The empty circulation is the
+"real problem: in life give group O blood at once,"
+"uncrossmatched, by a massive-transfusion protocol;"
+here only SALINE: run it fast (OPEN IV) until the
+"systolic is near 90, then slow it: liters of saline"
+dilute the blood.  No MAST; no pressor for volume.
+V-fib again: LIDOCAINE 100 MG (a drip is optional).

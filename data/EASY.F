@@ -43,10 +43,10 @@ What are your orders?
 Complete heart block with Stokes-Adams attacks: the
 "ventricular rate of about 20 gives no pulse, so it"
 "is an arrest: C.P.R., an IV, EPI 1 MG every 3-5 min."
-"Here, as in older protocols, ATROPINE 1 MG (repeat"
-to 3 mg) restores conduction; in life it often fails
-"in complete block.  If the block persists, an EPI"
-DRIP (about 0.05 micrograms/kg/min) or DOPAMINE.
-Never shock the slow rhythm.  V-tach with a pulse:
-"sedate (here MORPHINE 2 MG), synchronized CARDIOVERT"
-100.  No pacer is free tonight: ICU for a pacemaker.
+In life neither atropine nor pacing helps without a
+"pulse.  Here, as in older protocols, ATROPINE 1 MG"
+(to 3 mg) restores conduction; in life: once a slow
+"pulse returns, atropine 1 mg, then pacing.  Still"
+slow: an EPI DRIP (0.05 mcg/kg/min) or DOPAMINE.
+Never shock it.  V-tach with a pulse: MORPHINE 2 MG
+"(in life a short-acting sedative), CARDIOVERT 100."

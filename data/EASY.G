@@ -47,6 +47,6 @@ This room has LIDOCAINE 100 MG IV (today amiodarone
 "or procainamide); alone it rarely stops V-tach, but"
 here it helps the shock work.  Sedate him first
 "(MORPHINE 2 MG here; in life a short-acting sedative),"
-"then a synchronized CARDIOVERT 100.  If he worsens,"
-cardiovert at once; no pulse: DEFIB 200.  Then a
-LIDOCAINE DRIP 2 mg/min; transfer to the CCU.
+"then CARDIOVERT 100 (synchronized in life).  If he"
+"worsens, shock at once; no pulse: DEFIB 200.  Then a"
+LIDOCAINE DRIP 2 mg/min (optional today); the CCU.

@@ -42,11 +42,11 @@ What are your orders?
 0.1
 Heroin overdose: respiratory arrest with hypoxic
 ventricular tachycardia.
-The V-tach gives no pulse: treat it as V-fib and
-DEFIB 200 at once; C.P.R. and ventilation go on.
-"The narcotic lowers filling, contractility and"
-"breathing: give NALOXONE 2 MG IV (NARCAN), and"
-repeat it if he slips back.
-Keep bagging; intubate only if he does not wake up.
-LIDOCAINE 100 MG if the V-tach comes back.
-Transfer to the ICU once awake and stable.
+The V-tach gives no pulse: an arrest first.  DEFIB
+"200 at once, C.P.R., EPI 1 MG every 3-5 minutes."
+"Ventilation is what he lacks: bag him, and with a"
+tube order HYPERVENTILATE (here: ventilate well).
+NALOXONE 2 MG IV (NARCAN) is an adjunct: repeat it
+"if he slips back (in life IM or intranasal if no IV)."
+LIDOCAINE 100 MG if the V-tach comes back (today
+amiodarone).  ICU once he is awake and stable.

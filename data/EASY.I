@@ -44,7 +44,7 @@ Atrial fibrillation with a rapid ventricular rate
 (near 170): the fast rate itself lowers the pressure.
 A pressure near 70 makes her unstable: MORPHINE 2 MG
 "(in life a short-acting sedative), then CARDIOVERT"
-"200 synchronized. Here, as often, AF returns at once."
+"200 (synchronized in life); here AF returns at once."
 "Slow the ventricles: DIGOXIN 0.5 MG IV, 0.25 mg more"
 if still fast (in life it takes hours; amiodarone
 "is the other choice, not stocked here).  VERAPAMIL"

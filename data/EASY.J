@@ -43,10 +43,10 @@ What are your orders?
 "Ventricular tachycardia from an acute infarction,"
 "with barely a pulse (pressure near 30, stuporous)"
 "or none: treat it as pulseless V-tach, like V-fib:"
-"DEFIB 200 at once, then 300-360 if needed."
+"DEFIB 200 at once, then 300-360 if needed.  This"
+room does not show the harm of waiting at a pressure
+of 30: in life every minute of it injures the brain.
 EPI 1 MG every 3-5 minutes while there is no pulse.
-"If shocks fail, LIDOCAINE 100 MG IV (amiodarone"
-today; none here): here it helps the next shock.
-"Here, as in older protocols, a LIDOCAINE DRIP of"
-2 mg/min holds it.  Bretylium is no longer used.
+After the third shock LIDOCAINE 100 MG IV (today
+amiodarone; none here); a drip is optional today.
 Intubate if he stays stuporous; urgent angioplasty.

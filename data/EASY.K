@@ -45,8 +45,8 @@ A large anterior infarction with cardiogenic shock
 DEFIB 200 at once; 360 if it fails.
 After conversion the pump still fails and the
 pressure stays low.  In life: norepinephrine and
-urgent angioplasty.  This room stocks DOPAMINE
-(about 10 micrograms/kg/min) and DOBUTAMINE (5 to
-10) to strengthen contraction; no fluid beyond TKO:
-"the lungs are wet.  Here, as older protocols did,"
-LIDOCAINE 100 MG and 2 mg/min keep V-fib away.
+urgent angioplasty.  Here DOPAMINE 10 mcg/kg/min and
+DOBUTAMINE 5 to 10 support the pump.  Wet lungs: no
+"fluid beyond TKO, though this room does not show the"
+"harm of more.  Here, as in older protocols, LIDOCAINE"
+100 MG and 2 mg/min hold the rhythm (optional today).

@@ -42,11 +42,11 @@ What are your orders?
 0.4
 "Inferior infarction with 2:1 AV block, then V-fib."
 The 2:1 block halves the rate; with no pulse it is
-"an arrest: C.P.R., EPI 1 MG every 3-5 minutes.  Here,"
-"as in older protocols, ATROPINE 1 MG (to 3 mg) also"
-"restores conduction (in life, pace her early)."
-Never shock the slow rhythm.  V-fib: DEFIB 200 at
-"once, 360 next.  V-tach with a pulse: sedate (here"
-"MORPHINE 2 MG), synchronized CARDIOVERT 100."
-LIDOCAINE can abolish a block's escape beats: only
-"after either (100 MG, drip 2 mg/min); then angioplasty."
+"an arrest: C.P.R., EPI 1 MG every 3-5 minutes.  In"
+life neither atropine nor pacing helps without a
+"pulse; once a slow pulse returns: atropine 1 mg, then"
+"pacing.  Here, as older protocols held, ATROPINE 1 MG"
+(to 3 mg) restores conduction.  Never shock the slow
+"rhythm.  V-fib: DEFIB 200 at once, 360 next.  V-tach"
+with a pulse: MORPHINE 2 MG (in life a short-acting
+"sedative), CARDIOVERT 100; then angioplasty."

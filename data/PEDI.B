@@ -42,11 +42,11 @@ What are your orders?
 0.1
 Potassium poisoning: tablets still in the gut keep
 raising the potassium; the wide V-tach is its sign.
-"CALCIUM 2.8 CC IV (calcium chloride 10%, 20 mg/kg)"
-at once protects the heart; then PEDIATRIC BICARB
-14 MEQ (1 mEq/kg) and a GLUCOSE-INSULIN drip move
-potassium into cells.  V-tach with a weak pulse is
-unstable: sedate (MORPHINE 0.7 MG here; in life a
-"short-acting drug), CARDIOVERT 14 (1 J/kg), then 28."
-"Check the CHEMISTRY.  An NG TUBE stops absorption"
+"CALCIUM 2.8 CC IV (10% chloride, 20 mg/kg; in life"
+"gluconate in a small vein, 60 mg/kg) protects the"
+heart; PEDIATRIC BICARB 14 MEQ (1 mEq/kg) and a
+GLUCOSE-INSULIN drip move potassium into cells.
+V-tach with a weak pulse: MORPHINE 0.7 MG here (in
+"life a short-acting sedative), CARDIOVERT 14 (1 J/kg)"
+then 28.  CHEMISTRY.  An NG TUBE stops absorption
 (in life whole-bowel irrigation); then ICU dialysis.

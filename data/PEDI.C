@@ -43,10 +43,10 @@ What are your orders?
 Commotio cordis: a blow to the chest at the wrong
 moment of the heartbeat sets off V-fib.
 The heart itself is healthy: DEFIB at once at
-"2 J/kg (DEFIB 80), then 4 J/kg (160) if needed."
-Dose shocks by weight: this program counts more
-than 8 J/kg (about 320 here) as harm to the heart.
-Start an IV: EPI 0.4 MG IV (0.01 mg/kg) every 3-5
-minutes if shocks fail; LIDOCAINE 40 MG (1 mg/kg)
-"if V-fib persists or recurs, then a 1 mg/min drip."
-Transfer to the pediatric ICU for observation.
+"2 J/kg (DEFIB 80), then 4 J/kg (160) if needed.  The"
+trap is delay: a collapse after a blow is V-fib
+until the monitor shows otherwise; shock at once.
+This room counts over 8 J/kg (320) as harm; today up
+to 10 J/kg or the adult dose.  EPI 0.4 MG IV (0.01
+mg/kg) every 3-5 min if shocks fail; LIDOCAINE 40 MG
+(1 mg/kg) if V-fib recurs.  Then the pediatric ICU.

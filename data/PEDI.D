@@ -45,8 +45,8 @@ history of sudden death: probably a long QT
 syndrome.  Fainting when startled is the clue.
 "DEFIB at once at 2 J/kg (DEFIB 110), then 4 J/kg (220)."
 Start an IV: EPI 0.5 MG IV (0.01 mg/kg) every 3-5
-min if shocks fail; LIDOCAINE 55 MG (1 mg/kg) and a
-"drip of 1 to 2 mg/min, since V-fib comes back easily."
-Intubate and ventilate well (order HYPERVENTILATE).
-CHEMISTRY for low potassium; in life also magnesium.
+"min if shocks fail; LIDOCAINE 55 MG (1 mg/kg), a drip"
+optional.  Torsades: in life MAGNESIUM 25-50 mg/kg
+(at most 2 g); this room has none.  Intubate and
+ventilate well (HYPERVENTILATE).  CHEMISTRY for K+.
 "After the arrest: an ECG, a cardiac workup, the ICU."

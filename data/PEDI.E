@@ -45,8 +45,8 @@ the drug is still being absorbed from the stomach.
 INTUBATE and ventilate well (order HYPERVENTILATE).
 NALOXONE 1.2 MG (0.1 mg/kg) IV or ET; repeat it when
 breathing fades (it wears off before methadone).
-Here an NG TUBE stops further absorption.
+"Here an NG TUBE stops absorption; in life no lavage,"
+and charcoal only early with the airway protected.
 TEMP and WARMING at once: below about 90 F the heart
 answers drugs and shocks poorly.  V-fib: DEFIB 24.
-"EPI 0.12 MG IV (0.01 mg/kg) or 1.2 MG ET (0.1 mg/kg),"
-at longer intervals while he is cold.  Then the ICU.
+"EPI 0.12 MG IV (0.01 mg/kg), spaced while he is cold."

@@ -46,7 +46,7 @@ oxygen is what he lacks most.
 "DEFIB at once at 2 J/kg (DEFIB 60), then 4 J/kg (120)."
 "Start an IV: EPI 0.3 MG IV (0.01 mg/kg), or 2.5 MG by"
 "tube (0.1 mg/kg; 2.5 at most), repeated if shocks fail."
-The ABG shows the acidosis: PEDIATRIC BICARB 30 MEQ
-(1 mEq/kg) only while it stays severe.
+"Here, as in older protocols, PEDIATRIC BICARB 30 MEQ"
+by the ABG; today none for acidosis alone in arrest.
 LIDOCAINE 30 MG (1 mg/kg) and a drip if V-fib recurs.
 WARMING for the chill; then the pediatric ICU.

@@ -42,11 +42,11 @@ What are your orders?
 0
 Epiglottitis: the airway closed; hypoxic asystole.
 "INTUBATE at once (a small tube, the most skilled"
-"hands), then ventilate well (order HYPERVENTILATE)."
-EPI 1.6 MG ET (by tube 0.1 mg/kg; answer Y to the
-"nurse); start an IV, then EPI 0.16 MG IV (0.01"
-mg/kg) every 3 to 5 minutes while asystole lasts.
-"Here, as in older protocols, ATROPINE 0.8 MG ET (by"
-tube 0.05 mg/kg) helps; not used in asystole today.
-BICARB only for acidosis on the ABG.
-"Antibiotics, then the pediatric ICU."
+"hands); in life a bag-mask fails here, and a failed"
+intubation means a surgical airway.  This room does
+not show it: the tube hardly changes the outcome.
+"EPI 1.6 MG ET (0.1 mg/kg), then EPI 0.16 MG IV every"
+3-5 min.  Here ATROPINE 0.8 MG ET decides the outcome;
+in life never in asystole or PEA.  BICARB by the ABG
+"is older protocol.  A drooling, tripoding child is"
+"never sent to X-ray.  Antibiotics, the pediatric ICU."

@@ -16,7 +16,7 @@ What are your orders?
 0.6
 4
 20
-12
+16
 5
 9
 70
@@ -42,11 +42,11 @@ What are your orders?
 0
 "Severe dehydration: shock, a failing, slowing heart"
 and deep acidotic breathing.
-"In life, when veins fail, an intraosseous needle"
-comes first; this room has none.  Here the tube is
-"the drug route: INTUBATE, ventilate well (order"
-"HYPERVENTILATE); if the pressure falls, EPI 0.9 MG"
-ET (by tube 0.1 mg/kg; answer Y to the nurse).
-Keep trying the IV (order IV); then SALINE 700 cc/hr
-"(20 cc/kg per 15 min, reassessing); BICARB by gases."
-Transfer to the pediatric ICU.
+In life an intraosseous needle goes in at once when
+veins fail; this room has none: keep ordering the IV.
+Then SALINE 20 cc/kg over 5-10 minutes (180 cc: here
+"about 1350 cc/hour), repeated while perfusion is poor."
+No bicarbonate: fluid treats the cause of the acidosis.
+Check DEXTROSTIX.  The tube and EPI 0.9 MG ET only if
+he arrests or the rate falls under 60 with poor flow.
+Pediatric ICU only once his rate suits 11 months.

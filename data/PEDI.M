@@ -44,9 +44,9 @@ What are your orders?
 fibrillates easily.
 "DEFIB at once at 2 J/kg (DEFIB 40), then 4 J/kg (80)."
 LIDOCAINE 20 MG (1 mg/kg) IV and a drip of 0.5 mg/min
-(25 micrograms/kg/min: weak heart) keep V-fib away.
-"After conversion the muscle stays weak, even with a"
-good pressure: DOBUTAMINE (5-10 micrograms/kg/min);
-"DOPAMINE if it falls; avoid extra fluid, lungs are wet."
+(25 mcg/kg/min: weak heart) hold V-fib off here.
+After conversion the muscle stays weak: DOBUTAMINE
+"(5-10 micrograms/kg/min), DOPAMINE if it falls; no"
+extra fluid (wet lungs; this room does not show it).
 EPI 0.2 MG IV (0.01 mg/kg) only while pulseless.
-Transfer to the pediatric ICU.
+Transfer early to a pediatric centre with ECMO.

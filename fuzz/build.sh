@@ -3,10 +3,12 @@
 # the float-to-int overflow check) and runs it.
 #   fuzz/build.sh [SECONDS]                          the order-line target; default 60; 0 builds only
 #   fuzz/build.sh TARGET [SECONDS] [libFuzzer options...]
+#   fuzz/build.sh all                                builds every target, runs none
 # TARGET names fuzz/TARGET_fuzz.cpp (with or without "_fuzz"). The build, the corpora and any
 # crash files go to build-fuzz/ at the top of the repository: new inputs to
 # build-fuzz/corpus/TARGET (the small seeds of fuzz/corpus/TARGET are only read), crashes to
-# build-fuzz/artifacts/TARGET/. Two targets may be built and run at once.
+# build-fuzz/artifacts/TARGET/. Two targets may be built and run at once. VANTREL_JOBS limits
+# the compiles run at once. Without clang's libFuzzer the script builds nothing and exits with 77.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out="$here/build-fuzz"
@@ -20,13 +22,26 @@ if [ $# -gt 0 ] && ! [[ $1 =~ ^[0-9]+$ ]]; then
 fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-[ -f "fuzz/${target}_fuzz.cpp" ] || {
+[ "$target" = all ] && seconds=0
+[ "$target" = all ] || [ -f "fuzz/${target}_fuzz.cpp" ] || {
     echo "no fuzz target fuzz/${target}_fuzz.cpp" >&2
     exit 2
 }
-mkdir -p "$out/obj" "$out/corpus/$target" "$out/artifacts/$target"
+mkdir -p "$out/obj"
+[ "$target" = all ] || mkdir -p "$out/corpus/$target" "$out/artifacts/$target"
 
 CXX=${CXX:-clang++}
+# The targets need a compiler with libFuzzer (clang and its runtime): a small probe says so.
+probe=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-fuzz-probe-XXXXXX")
+printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+    >"$probe/probe.cpp"
+if ! command -v "$CXX" >/dev/null 2>&1 ||
+    ! "$CXX" -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1; then
+    rm -rf "$probe"
+    echo "fuzz/build.sh: $CXX with libFuzzer (clang's -fsanitize=fuzzer) is not available: no fuzz target built" >&2
+    exit 77
+fi
+rm -rf "$probe"
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined"
 # Read by the shell of ninja's commands: the quotes of the path macros survive it.
 flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wdouble-promotion \
@@ -38,11 +53,13 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wdoub
 # records and needs only the scan, the check and the page they print on.
 mapfile -t core < <(find src -name '*.cpp' |
     grep -Ev 'src/main\.cpp$|src/(platform/)?web_|platform/(terminal|window|sdl)_' | sort)
-order_line_sources="src/flow/records.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp src/orders/order_check.cpp
+order_line_sources="src/flow/records.cpp src/flow/room.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp
+  src/orders/order_check.cpp src/orders/current_vocabulary.cpp src/orders/current_check.cpp
   src/platform/screen.cpp src/platform/page.cpp src/platform/font.cpp
   src/platform/frontend.cpp src/platform/number_format.cpp src/platform/jumps.cpp
   src/platform/keyboard.cpp src/platform/random_clock.cpp src/platform/text_file.cpp
-  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp"
+  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp
+  src/platform/bounded_file.cpp"
 
 object_of() { echo "obj/$(echo "$1" | tr / _).o"; }
 
@@ -77,7 +94,15 @@ object_of() { echo "obj/$(echo "$1" | tr / _).o"; }
 exec 9>"$out/.lock"
 flock 9
 mv "$out/build.ninja.$$" "$out/build.ninja"
-ninja -C "$out" "${target}_fuzz"
+jobs=()
+[ -n "${VANTREL_JOBS:-}" ] && jobs=(-j "$VANTREL_JOBS")
+if [ "$target" = all ]; then
+    mapfile -t every < <(for f in fuzz/*_fuzz.cpp; do basename "$f" .cpp; done)
+    ninja -C "$out" "${jobs[@]}" "${every[@]}"
+    echo "built ${every[*]} in $out"
+    exit 0
+fi
+ninja -C "$out" "${jobs[@]}" "${target}_fuzz"
 flock -u 9
 exec 9>&-
 echo "built $out/${target}_fuzz"

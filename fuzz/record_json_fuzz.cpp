@@ -85,14 +85,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<Json> json = parse_json(text);
     const ReadResult read = record_from_json(text);
     const bool an_object = json && json->type == Json::Type::object;
-    if ((read.error == ReadError::not_json) == an_object) fail("the readers disagree on JSON");
+    const bool refused_as_json =
+        read.error == ReadError::not_json || read.error == ReadError::beyond_bounds;
+    if (refused_as_json == an_object) fail("the readers disagree on JSON");
     if (read.error != ReadError::none) {
         if (read.detail.empty() || read.detail.find('\n') != std::string::npos)
             fail("a refusal's reason", read.detail);
     } else {
         check_round_trip(read.record);
         const IndexEntry entry = index_entry_of(read.record, "record.html");
-        if (index_html({entry}).empty()) fail("an empty index");
+        if (index_html({entry}, 1).empty()) fail("an empty index");
     }
     if (replay) check_replay(data, size);
     return 0;

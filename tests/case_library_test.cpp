@@ -79,6 +79,24 @@ TEST(CaseLibrary, EveryTextFitsItsRowFromColumn22) {
     }
 }
 
+TEST(CaseLibrary, EveryHistoryStatesTheAgeAndTheWeight) {
+    // Doses go by the weight and the age the trainee reads, as the scripted physician reads them.
+    for (std::string_view name : all_case_files()) {
+        SCOPED_TRACE(std::string(name));
+        const CaseFile c = read_case(name);
+        close_file();
+        std::string history;
+        for (const std::string& t : c.history) history += t + " ";
+        const auto weight = driver::stated_weight(history);
+        const auto age = driver::stated_age(history);
+        ASSERT_TRUE(weight.has_value());
+        ASSERT_TRUE(age.has_value());
+        // The stated weight is the one the model starts from.
+        EXPECT_NEAR(*weight, c.numbers[1], 0.5 * c.numbers[1]);
+        EXPECT_EQ(name.substr(0, 4) == "PEDI", *age < 18.0f) << *age;
+    }
+}
+
 TEST(CaseLibrary, EveryLineOfAFileIsOneField) {
     // One field per line keeps the files readable and the field count checkable by eye: 13 + 29
     // + 10 lines, and a text holding a comma in double quotes.

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The window and sound module is loaded only when it is used, and sound writes nothing behind
 # the user's back: a headless run loads no SDL2 at all; a program without its module still plays
-# in the terminal, silently, and --window says why it cannot open; a terminal run with sound and
+# in the terminal, silently, and --window says why it cannot open; a module in a folder others can
+# write is never loaded, nor one in ../lib/vantrel; a terminal run with sound and
 # an empty HOME leaves HOME empty and /tmp without new pulse-* folders, whether or not a sound
 # server answers.
 # Usage: bash tests/device_module.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) when the
@@ -55,14 +56,16 @@ for setting in "SDL_VIDEODRIVER=nosuch|nosuch not available" "DISPLAY=:77|no dis
         fail "${setting%%|*}: not the reason expected: $err"
 done
 
-# Installed, the program finds its module under ../lib/vantrel: SDL's own reason, not a missing
-# module, and the installed data.
-case_name=installed
+# Installed elsewhere than the prefix it was built for, the program still finds its data, but
+# never a module in ../lib/vantrel beside it: that folder may be one anybody could have made.
+case_name=installed_elsewhere
 build_dir=$(dirname "$program")
 if [ -f "$build_dir/cmake_install.cmake" ] && cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null 2>&1; then
-    err=$(env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch timeout 10 "$work/prefix/bin/vantrel" --window 2>&1 >/dev/null)
-    [ "$err" = "vantrel: no window could be opened: nosuch not available" ] ||
-        fail "the installed program did not load its module: $err"
+    [ -f "$work/prefix/lib/vantrel/vantrel-devices.so" ] || fail "the module was not installed to lib/vantrel"
+    err=$(env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch LD_DEBUG=libs timeout 10 "$work/prefix/bin/vantrel" --window 2>&1 >/dev/null)
+    printf '%s' "$err" | grep -q 'calling init:.*vantrel-devices' && fail "the module in ../lib/vantrel was loaded"
+    printf '%s' "$err" | grep -q "^vantrel: no window could be opened: no window and sound module" ||
+        fail "no reason given: $(printf '%s' "$err" | grep '^vantrel')"
     "$work/prefix/bin/vantrel" --headless --keys '{NOW}x{RET}n{RET}{SHOW}' | grep -q "Press the RETURN key" ||
         fail "the installed program did not find its data"
 else
@@ -76,8 +79,9 @@ terminal_run() {
     local binary=$2
     shift 2
     tmx new-session -d -s "$case_name" -x 100 -y 30 \
-        "env $* LANG=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= $binary --terminal --data $data; echo \$? >$work/$case_name.status; sleep 600"
+        "env $* LANG=C.UTF-8 DISPLAY= WAYLAND_DISPLAY= $binary --terminal --data $data 2>$work/$case_name.err; echo \$? >$work/$case_name.status; sleep 600"
     local i
+    sleep "${settle:-0}" # lets the title page's beeps begin before a key cuts them short
     for ((i = 0; i < 40; i++)); do
         screen_of | grep -qF "Press the RETURN key to begin:" && break
         tmx send-keys -t "$case_name" x
@@ -94,6 +98,44 @@ terminal_run() {
 }
 
 terminal_run terminal_without_module "$alone/vantrel"
+
+# ---- a module someone else could have put there is never loaded ----
+# A program in a folder others can write (as a build just under /tmp would be, were that folder
+# not sticky), with a module beside it and one in ../lib/vantrel: neither is loaded; --window
+# says why, and a terminal run plays silently and says why in one line once it is over.
+open="$work/open"
+mkdir -p "$open/bin" "$open/lib/vantrel"
+cp "$program" "$open/bin/vantrel"
+cp "$module" "$open/bin/vantrel-devices.so"
+cp "$module" "$open/lib/vantrel/vantrel-devices.so"
+chmod 777 "$open/bin"
+case_name=untrusted_window
+err=$(SDL_VIDEODRIVER=dummy LD_DEBUG=libs "$open/bin/vantrel" --window --data "$data" 2>&1 >/dev/null)
+status=$?
+[ "$status" = 1 ] || fail "status $status, expected 1"
+printf '%s' "$err" | grep -q 'calling init:.*vantrel-devices' && fail "a module others could write was loaded"
+printf '%s' "$err" | grep -q "^vantrel: no window could be opened: the window and sound module is not loaded: its folder $open/bin can be written by other users" ||
+    fail "not the reason expected: $(printf '%s' "$err" | grep '^vantrel')"
+settle=3 terminal_run untrusted_terminal "$open/bin/vantrel" LD_DEBUG=libs
+grep -q 'calling init:.*vantrel-devices' "$work/untrusted_terminal.err" && fail "a module others could write was loaded at the first tune"
+[ "$(grep -c '^vantrel:' "$work/untrusted_terminal.err")" = 1 ] ||
+    fail "not one line: $(grep '^vantrel' "$work/untrusted_terminal.err")"
+grep -q "^vantrel: played without sound: the window and sound module is not loaded: its folder $open/bin can be written by other users" "$work/untrusted_terminal.err" ||
+    fail "no reason given: $(grep '^vantrel' "$work/untrusted_terminal.err")"
+
+# The module file itself writable by others, in a folder of the user's own.
+chmod 755 "$open/bin"
+chmod 666 "$open/bin/vantrel-devices.so"
+case_name=untrusted_file
+err=$(SDL_VIDEODRIVER=dummy "$open/bin/vantrel" --window --data "$data" 2>&1 >/dev/null)
+printf '%s' "$err" | grep -q "^vantrel: no window could be opened: the window and sound module is not loaded: $open/bin/vantrel-devices.so can be written by other users" ||
+    fail "not the reason expected: $err"
+# Made the user's own again, the same module is loaded: the refusals were for the permissions.
+chmod 644 "$open/bin/vantrel-devices.so"
+case_name=trusted_again
+err=$(env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=nosuch timeout 10 "$open/bin/vantrel" --window --data "$data" 2>&1 >/dev/null)
+[ "$err" = "vantrel: no window could be opened: nosuch not available" ] ||
+    fail "the module in the program's own folder was not loaded: $err"
 
 # ---- sound with an empty HOME: nothing written ----
 pulse_folders() { find /tmp -maxdepth 1 -name 'pulse-*' -newer "$work/mark" 2>/dev/null | wc -l; }

@@ -6,6 +6,8 @@
 
 #include "flow/catalogue.h"
 #include "flow/headless_run.h"
+#include "flow/room.h"
+#include "orders/current_vocabulary.h"
 #include "orders/vocabulary.h"
 #include "physiology/patient_state.h"
 #include "platform/page.h"
@@ -41,7 +43,10 @@ Budget budget() {
 // typed-ahead keys.
 class Monkey {
   public:
-    explicit Monkey(unsigned seed) : rng_(seed) {}
+    // In the current room the monkey also types that room's words and orders; in the classic
+    // room its keys are exactly those it always typed.
+    explicit Monkey(unsigned seed, bool current_room = false)
+        : rng_(seed), current_room_(current_room) {}
 
     std::string keys(int n) {
         std::string script;
@@ -56,7 +61,7 @@ class Monkey {
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     std::string word() {
-        const auto& v = vocabulary();
+        const auto& v = current_room_ && pick(3) == 0 ? current_vocabulary() : vocabulary();
         std::string w(v[static_cast<std::size_t>(pick(static_cast<int>(v.size()) - 1))].word);
         for (char& c : w)
             if (pick(2) == 0 && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -79,6 +84,7 @@ class Monkey {
     // Orders a user would type, so that runs reach the handlers, their questions, long
     // observations and the case end.
     std::string order() {
+        if (current_room_ && pick(2) == 0) return current_order();
         static constexpr const char* kOrders[] = {"start iv",
                                                   "intubate",
                                                   "defibrillate 200 joules",
@@ -137,6 +143,53 @@ class Monkey {
         return std::string(kOrders[pick(static_cast<int>(std::size(kOrders)))]) + "{RET}";
     }
 
+    // Orders of today's stock, with their refusals and questions.
+    std::string current_order() {
+        static constexpr const char* kOrders[] = {"io",
+                                                  "stop io",
+                                                  "amiodarone 300 mg",
+                                                  "amiodarone 150 mg io",
+                                                  "lidocaine 100 mg",
+                                                  "magnesium 2 g",
+                                                  "midazolam 2 mg",
+                                                  "etomidate 10 mg",
+                                                  "norepinephrine",
+                                                  "levophed drip",
+                                                  "stop norepinephrine",
+                                                  "blood 500 cc",
+                                                  "prbc 2 units",
+                                                  "saline 1000 cc",
+                                                  "calcium chloride 10 cc",
+                                                  "calcium gluconate 30 cc",
+                                                  "pediatric dextrose 50 cc",
+                                                  "adult dextrose 1 amp",
+                                                  "naloxone 2 mg intranasal",
+                                                  "narcan 0.4 mg im",
+                                                  "epi 1 mg io",
+                                                  "epi 10 mcg",
+                                                  "atropine 1 mg",
+                                                  "insulin 10 units",
+                                                  "bicarb 50 meq",
+                                                  "sync 100",
+                                                  "sync",
+                                                  "cardiovert 100",
+                                                  "synchronized cardioversion 200",
+                                                  "defib 360",
+                                                  "shock 120",
+                                                  "pace 70",
+                                                  "pace",
+                                                  "pace 80 ma",
+                                                  "stop pacing",
+                                                  "pacer 250",
+                                                  "bretylium",
+                                                  "isoproterenol",
+                                                  "mast",
+                                                  "thump",
+                                                  "diazoxide 300 mg",
+                                                  "blood gas"};
+        return std::string(kOrders[pick(static_cast<int>(std::size(kOrders)))]) + "{RET}";
+    }
+
     std::string noise() {
         const int r = pick(100);
         if (r < 45) return word();
@@ -162,6 +215,7 @@ class Monkey {
     }
 
     std::mt19937 rng_;
+    bool current_room_;
 };
 
 // From the title page to the first order prompt of the case: the special-problem menu, its
@@ -237,6 +291,30 @@ std::string case_name(const ::testing::TestParamInfo<std::string_view>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedCases, MonkeyOnCase, ::testing::ValuesIn(all_case_files()),
                          case_name);
+
+// The same in the current room, with its words and orders among the keys.
+class CurrentRoomMonkeyOnCase : public ::testing::TestWithParam<std::string_view> {};
+
+TEST_P(CurrentRoomMonkeyOnCase, RandomKeysNeverBreakTheRun) {
+    const std::string to_case = keys_to_case(GetParam());
+    ASSERT_FALSE(to_case.empty());
+    const Budget b = budget();
+    struct InCurrentRoom {
+        InCurrentRoom() { set_room(Room::current); }
+        ~InCurrentRoom() { set_room(Room::classic); }
+    } room;
+    for (int s = 0; s < b.seeds; ++s) {
+        const unsigned seed = static_cast<unsigned>(s * 7919 + GetParam()[5] * 37 + GetParam()[0]);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Outcome o = play(to_case + Monkey(seed, true).keys(b.keys), seed);
+        EXPECT_TRUE(in_current_room()) << "the run must play in the current room";
+        ASSERT_NE(o.out.find("Elapsed time: 0 min."), std::string::npos) << o.out.substr(0, 2100);
+        expect_sound_run(o);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCases, CurrentRoomMonkeyOnCase,
+                         ::testing::ValuesIn(all_case_files()), case_name);
 
 // From the title page on, with no help at all: the main menu's every choice, the viewer, the
 // escape menu and cases picked at random or in turn.

@@ -104,16 +104,18 @@ TEST(OrderCheck, RepliesToTypedOrders) {
         {"epi 0.01 mg/kg", kIv, 0, 0}, // the per-weight command is not an action
         {"lidocaine 100mg", kIv, 0, 0},
         {"epi 100mg", kIv, 0, 9},
-        // A drug the room does not stock reaches the nurse's "we don't have any" in any unit.
+        // A drug the room does not stock: the unit rule comes first for the names of the
+        // language; the names of current practice answer only what is otherwise not understood.
         {"lasix 40 mg", kNoIv, 0, 0},
+        {"valium 10 units", kIv, 0, 11},
         {"magnesium 2 g", kNoIv, 0, 0},
         {"vasopressin 40 units", kIv, 0, 0},
         {"heparin 5000 units iv", kIv, 0, 0},
-        {"amiodarone 300 mg et", kNoIv, 0, 0},
+        {"amiodarone 300 mg et", kNoIv, 0, 0}, // places the tube
         {"aspirin 325 mg po", kNoIv, 0, 0},
-        {"stop amiodarone", kIv, 0, 2},
-        {"magnesium calcium 2 g", kIv, 0, 6},
-        {"defib 200 units", kNoIv, 0, 11}, // a procedure keeps the unit rule
+        {"stop amiodarone", kIv, 0, 0},
+        {"magnesium calcium 2 g", kIv, 0, 0}, // gives the calcium
+        {"defib 200 units", kNoIv, 0, 11},    // a procedure keeps the unit rule
     };
     for (const auto& c : cases)
         EXPECT_EQ(check(c.typed, c.iv, c.et), c.reply)

@@ -1,5 +1,6 @@
 // The debrief page and the record's JSON: the chart is there, nothing is fetched from anywhere,
 // typed markup shows as text, and a record reads back as it was written.
+#include "flow/catalogue.h"
 #include "record/debrief.h"
 #include "record/json.h"
 #include "record/practice_notes.h"
@@ -229,4 +230,106 @@ TEST(RecordJson, AnyDamageToARecordIsReadSafely) {
         }
     }
     EXPECT_EQ(refused, cuts); // no cut is a whole record
+}
+
+namespace {
+
+// The keys from the title page to the history of a case file, through the problem menu.
+std::string keys_to_case(std::string_view file) {
+    for (const CatalogueEntry& e : catalogue())
+        for (std::size_t i = 0; i < e.files.size(); ++i)
+            if (e.files[i] == file) {
+                std::string keys = "{NOW}x{RET}S";
+                keys += e.letter;
+                keys += e.files.size() == 1 ? std::string("{RET}")
+                                            : std::string(1, static_cast<char>('A' + i));
+                return keys + "{RET}{RET}";
+            }
+    return "";
+}
+
+std::string notes_text(const record::CaseRecord& r) {
+    std::string text;
+    for (const auto& n : record::practice_notes(r)) text += n + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(RecordDebrief, AShockToARhythmWithAPulseGetsTheCardioversionNote) {
+    // A 14 kg child in V-tach with a pulse, sedated and cardioverted as the case teaches.
+    TempFolder folder;
+    const std::string to_case = keys_to_case("PEDI.B");
+    ASSERT_FALSE(to_case.empty());
+    play_recorded(to_case +
+                      "calcium 2.8 cc{RET}{RET}morphine 0.7 mg{RET}{RET}cardiovert 14{RET}{RET}"
+                      "quit{RET}{RET}{RET}n{ESC}{ESC}",
+                  folder.str(), VANTREL_SOURCE_DATA, 2);
+    const record::CaseRecord r = only_record(folder.path);
+    ASSERT_EQ(r.case_file, "PEDI.B");
+    const std::string t = notes_text(r);
+    EXPECT_NE(t.find("synchronized cardioversion"), std::string::npos) << t;
+    EXPECT_NE(t.find("0.5 to 1 J/kg, then 2 J/kg"), std::string::npos) << t;
+    EXPECT_NE(t.find("about 7 J to 14 J, then 28 J."), std::string::npos) << t;
+    EXPECT_EQ(t.find("monophasic"), std::string::npos) << t; // not the defibrillation note
+    EXPECT_NE(t.find("Morphine stands in for this room's sedation"), std::string::npos) << t;
+}
+
+TEST(RecordDebrief, NotesForTheRoomsOlderDrugs) {
+    auto order = [](const char* kind, const char* name, int minute = 0) {
+        record::Order o;
+        o.carried_out = true;
+        o.minute = minute;
+        o.effect.kind = kind;
+        o.effect.name = name;
+        return o;
+    };
+    auto minute = [](int m, const char* pulse) {
+        record::Minute x;
+        x.minute = m;
+        x.pulse = pulse;
+        return x;
+    };
+    record::CaseRecord child;
+    child.series = "PEDI";
+    child.weight = 14.0;
+    child.minutes = {minute(0, "WEAK"), minute(1, "NO")};
+    child.orders = {order("shock", "defibrillation", 0), order("drug", "dextrose"),
+                    order("drug", "atropine"),           order("drug", "lidocaine"),
+                    order("infusion", "dopamine"),       order("drug", "sodium bicarbonate")};
+    std::string c = notes_text(child);
+    EXPECT_NE(c.find("about 7 J to 14 J, then 28 J."), std::string::npos) << c;
+    EXPECT_EQ(c.find("monophasic"), std::string::npos) << c;
+    EXPECT_NE(c.find("as 10 % dextrose"), std::string::npos) << c;
+    EXPECT_NE(c.find("about 70 to 140 mL of 10 %"), std::string::npos) << c;
+    EXPECT_NE(c.find("calls for CPR first, then epinephrine"), std::string::npos) << c;
+    EXPECT_NE(c.find("alternative to amiodarone"), std::string::npos) << c;
+    EXPECT_NE(c.find("norepinephrine is the first vasopressor"), std::string::npos) << c;
+    EXPECT_EQ(c.find("documented severe"), std::string::npos) << c;
+
+    // A faint pulse with no pressure counts as none.
+    record::CaseRecord faint = child;
+    faint.minutes = {minute(0, "FAINT")};
+    faint.orders = {order("shock", "defibrillation", 0)};
+    const std::string f = notes_text(faint);
+    EXPECT_NE(f.find("monophasic"), std::string::npos) << f;
+    EXPECT_EQ(f.find("synchronized"), std::string::npos) << f;
+
+    // The same shock without a pulse is a defibrillation; both notes when both happened.
+    child.orders.push_back(order("shock", "defibrillation", 1));
+    c = notes_text(child);
+    EXPECT_NE(c.find("about 28 J, then 56 J."), std::string::npos) << c;
+    EXPECT_NE(c.find("synchronized cardioversion"), std::string::npos) << c;
+
+    record::CaseRecord adult;
+    adult.weight = 70.0;
+    adult.minutes = {minute(0, "GOOD")};
+    adult.orders = {order("shock", "defibrillation", 0), order("drug", "dextrose"),
+                    order("drug", "atropine")};
+    const std::string a = notes_text(adult);
+    EXPECT_NE(a.find("adults about 100 J for VT with a pulse"), std::string::npos) << a;
+    EXPECT_EQ(a.find("For this patient"), std::string::npos) << a;
+    EXPECT_EQ(a.find("10 % dextrose"), std::string::npos) << a;
+    EXPECT_NE(a.find("1 mg IV every 3 to 5 minutes up to 3 mg"), std::string::npos) << a;
+    EXPECT_EQ(a.find("CPR first"), std::string::npos) << a;
 }

@@ -1,8 +1,13 @@
 // --replay on the real program: a record plays again to the same minutes; one order changed
 // names the first minute that differs; a record it cannot trust is refused in one line.
+#include "platform/frontend.h"
+#include "record/replay.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -125,7 +130,13 @@ TEST(RecordReplay, ARecordItCannotTrustIsRefusedInOneLine) {
          "keys"},
         {"another case file",
          replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"../x\""), "case file"},
-        {"nested too deep", std::string(5000, '[') + std::string(5000, ']'), "truncated"},
+        {"nested too deep", std::string(5000, '[') + std::string(5000, ']'), "nested deeper"},
+        {"the instructions as the case",
+         replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"INSTRUCT\""),
+         "\"INSTRUCT\" is not one of the case files"},
+        {"the outcome texts as the case",
+         replaced(r.text, "\"case_file\":\"EASY.A\"", "\"case_file\":\"OUTCOME\""),
+         "\"OUTCOME\" is not one of the case files"},
     };
     for (const Case& c : cases) {
         const fs::path bad = r.folder.path / "bad.json";
@@ -155,7 +166,8 @@ TEST(RecordReplay, ARecordsOwnTextsNeitherBreakTheLineNorReachTheTerminalRaw) {
     ProgramRun run = replay(bad);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "vantrel: " + bad.string() + ": the case file \"EASY\\x0a\\x1b[2JA\" is not there\n");
+              "vantrel: " + bad.string() +
+                  ": \"EASY\\x0a\\x1b[2JA\" is not one of the case files (EASY.A to DIFF.O)\n");
 
     write_file(bad, replaced(r.text, "\"outcome\":\"" + record.outcome + "\"",
                              "\"outcome\":\"Walks\\nhome\\u001b]0;x\\u0007\""));
@@ -178,6 +190,63 @@ TEST(RecordReplay, ARecordOfACaseFileThatHasSinceChangedIsRefused) {
     const ProgramRun run = replay(r.json, data.string());
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("has changed"), std::string::npos) << run.err;
+}
+
+// A case file that cannot be read is named for what stands there.
+TEST(RecordReplay, ACaseFileThatIsNoFileIsSaidToBeWhatItIs) {
+    Recorded r;
+    const fs::path data = r.folder.path / "data";
+    fs::copy(VANTREL_SOURCE_DATA, data);
+    record_case(r, data.string());
+    const fs::path easy = data / "EASY.A";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"removed", [&] { fs::remove(easy); }, "the case file EASY.A is not there"},
+        {"a FIFO", [&] { mkfifo(easy.c_str(), 0600); },
+         "the case file EASY.A is a FIFO, not a file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", easy); },
+         "the case file EASY.A is a device, not a file"},
+        {"a folder", [&] { fs::create_directory(easy); },
+         "the case file EASY.A is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(easy);
+        c.make();
+        const ProgramRun run = replay(r.json, data.string());
+        EXPECT_EQ(run.status, 2) << c.what;
+        EXPECT_EQ(run.err, "vantrel: " + r.json.string() + ": " + c.says + "\n") << c.what;
+    }
+}
+
+// Keys a record holds past the end of its case are never played: the replay stops at the end.
+TEST(RecordReplay, KeysPastTheEndOfTheCaseAreNotPlayed) {
+    Recorded r;
+    record_case(r);
+    record::CaseRecord padded = record::record_from_json(r.text).record;
+    std::string more;
+    for (int i = 0; i < 200; ++i) more += "{NOW}x{RET}n{RET}{RET}quit{RET}{RET}{RET}n{ESC}";
+    padded.minutes.back().keys += more;
+
+    std::vector<record::TakenKey> keys, extra;
+    ASSERT_TRUE(record::parse_taken_keys(padded.start_keys, keys));
+    for (const record::Minute& m : padded.minutes)
+        ASSERT_TRUE(record::parse_taken_keys(m.keys, keys));
+    ASSERT_TRUE(record::parse_taken_keys(more, extra));
+    set_data_dir(VANTREL_SOURCE_DATA);
+    std::size_t unplayed = 0;
+    const auto replayed = record::play_case(padded.case_file, padded.seed, keys, &unplayed);
+    ASSERT_TRUE(replayed.has_value());
+    EXPECT_EQ(unplayed, extra.size());
+    EXPECT_FALSE(record::first_difference(padded, *replayed).has_value());
+
+    const fs::path file = r.folder.path / "padded.json";
+    write_file(file, record::record_to_json(padded));
+    const ProgramRun run = replay(file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("came out the same"), std::string::npos) << run.out;
 }
 
 TEST(RecordReplay, TheRecordSwitchesAreCheckedBeforeAnythingRuns) {

@@ -81,13 +81,7 @@ const std::vector<Group> kExpected = {
      {"LASIX", "FUROSEMIDE", "DILANTIN", "PHENYTOIN", "BENADRYL", "DIPHENHYDRAMINE", "PRONESTYL",
       "PROCAINAMIDE", "DECADRON", "SOLU-MEDROL", "SOLU-CORTEF", "DEXAMETHASONE", "NIPRIDE",
       "NITROPRUSSIDE", "NTG", "NITROGLYCERIN", "NITRO", "VALIUM", "DIAZEPAM", "PHENOBARBITAL",
-      "PHENOBARB", "DEMEROL", "MEPERIDINE", "PHENERGAN", "PROMETHAZINE", "THIAMINE", "DIGIBIND",
-      // The addition to the original list: names of current practice for drugs the room lacks.
-      "AMIODARONE", "CORDARONE", "ADENOSINE", "ADENOCARD", "MAGNESIUM", "VASOPRESSIN",
-      "NOREPINEPHRINE", "NORADRENALINE", "LEVOPHED", "PHENYLEPHRINE", "ETOMIDATE", "KETAMINE",
-      "MIDAZOLAM", "VERSED", "PROPOFOL", "FENTANYL", "ROCURONIUM", "SUCCINYLCHOLINE",
-      "ONDANSETRON", "ZOFRAN", "TPA", "ALTEPLASE", "ACTIVASE", "TENECTEPLASE", "HEPARIN",
-      "ASPIRIN"}},
+      "PHENOBARB", "DEMEROL", "MEPERIDINE", "PHENERGAN", "PROMETHAZINE", "THIAMINE", "DIGIBIND"}},
     {96, {"THUMP"}},
     {97, {"PER", "KG", "KILO", "POUND", "LB", "KILOGRAM", "KGM"}},
     {98, {"DEBUG"}},
@@ -102,9 +96,9 @@ TEST(Vocabulary, EveryWordInTableOrderEndingWithTheEndEntry) {
         for (const auto& w : g.words) expected.emplace_back(w, g.code);
     const auto& table = vocabulary();
     ASSERT_EQ(table.size(), expected.size() + 1);
-    // 204 words plus D/C and the two slashed glucose-insulin words, and the 26 not-stocked names
-    // of current practice.
-    EXPECT_EQ(expected.size(), 207u + 26u);
+    // 204 words plus D/C and the two slashed glucose-insulin words. The not-stocked names of
+    // current practice are kept apart (not_stocked_test.cpp).
+    EXPECT_EQ(expected.size(), 207u);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(table[i].word, expected[i].first) << i;
         EXPECT_EQ(table[i].code, expected[i].second) << expected[i].first;
@@ -146,32 +140,15 @@ TEST(Vocabulary, LookupIsExactAndZeroForUnknownWords) {
 
 TEST(Vocabulary, CurrentDrugNamesGetTheNotStockedReply) {
     // As a clinician trained today types them; the reply costs no time.
-    for (const char* typed : {"amiodarone 300 mg",
-                              "cordarone 150 mg iv",
-                              "adenosine 6 mg",
-                              "adenocard 12 mg",
-                              "magnesium 2 g",
-                              "vasopressin 40 units",
-                              "norepinephrine drip",
-                              "noradrenaline",
-                              "levophed 8 mcg",
-                              "phenylephrine 100 mcg",
-                              "etomidate 20 mg",
-                              "ketamine 100 mg",
-                              "midazolam 2 mg",
-                              "versed 2 mg",
-                              "propofol 50 mg",
-                              "fentanyl 50 mcg",
-                              "rocuronium 70 mg",
-                              "succinylcholine 100 mg",
-                              "ondansetron 4 mg",
-                              "zofran 4 mg",
-                              "tpa 100 mg",
-                              "alteplase 50 mg",
-                              "activase",
-                              "tenecteplase 50 mg",
-                              "heparin 5000 units",
-                              "aspirin 325 mg po"}) {
+    for (const char* typed : {"amiodarone 300 mg",     "cordarone 150 mg", "adenosine 6 mg",
+                              "adenocard 12 mg",       "magnesium 2 g",    "vasopressin 40 units",
+                              "norepinephrine drip",   "noradrenaline",    "levophed 8 mcg",
+                              "phenylephrine 100 mcg", "etomidate 20 mg",  "ketamine 100 mg",
+                              "midazolam 2 mg",        "versed 2 mg",      "propofol 50 mg",
+                              "fentanyl 50 mcg",       "rocuronium 70 mg", "succinylcholine 100 mg",
+                              "ondansetron 4 mg",      "zofran 4 mg",      "tpa 100 mg",
+                              "alteplase 50 mg",       "activase",         "tenecteplase 50 mg",
+                              "heparin 5000 units",    "aspirin 325 mg po"}) {
         const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
                                                   "n{RET}{RET}" + typed + "{RET}{SHOW}{RET}",
                                               VANTREL_TEST_FIXTURES "/basic");

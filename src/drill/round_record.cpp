@@ -70,7 +70,7 @@ bool texts(const Json& j, std::string_view k, std::vector<std::string>& out) {
 
 std::string read_text(const fs::path& p) {
     std::string t, reason;
-    if (read_bounded_file(p.string(), t, reason, kMaxDrillFile) != vantrel::ReadResult::ok)
+    if (read_bounded_file(p.string(), t, reason, kMaxDrillFile, false) != vantrel::ReadResult::ok)
         return "";
     return t;
 }
@@ -185,6 +185,11 @@ Schedule load_schedule(const std::string& folder) {
 bool keep_round(const std::string& folder, const Round& round, const Schedule& after,
                 std::string& error) {
     std::error_code ec;
+    // Never through a link someone put in a shared records folder.
+    if (fs::is_symlink(folder, ec)) {
+        error = "the drill folder " + folder + " is a link, not a folder";
+        return false;
+    }
     fs::create_directories(folder, ec);
     std::string stamp;
     for (const char c : round.started)

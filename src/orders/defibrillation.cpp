@@ -4,8 +4,10 @@
 #include "orders/defibrillation.h"
 
 #include "flow/input.h"
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
+#include "orders/current_shock.h"
 #include "orders/order_record.h"
 #include "orders/staff_lines.h"
 #include "physiology/patient_state.h"
@@ -86,6 +88,7 @@ void shock_the_heart(float per_kg) {
 } // namespace
 
 void defibrillate() {
+    if (in_current_room()) return current_defibrillate(); // the biphasic device
     Energy e = settle_energy();
     limit_energy(e);
     charge(e);

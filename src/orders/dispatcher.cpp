@@ -7,6 +7,7 @@
 #include "flow/run_state.h"
 #include "flow/screens.h"
 #include "orders/commands.h"
+#include "orders/current_dispatch.h"
 #include "orders/defibrillation.h"
 #include "orders/lab_orders.h"
 #include "orders/order_record.h"
@@ -89,6 +90,9 @@ constexpr Handler kRoutes[] = {
 };
 
 void not_understood() {
+    // A drug of current practice the room lacks, named beside what the staff cannot act on
+    // ("norepinephrine drip"): the shortage is the answer.
+    if (order.added_not_stocked != 0) return drug_not_stocked();
     say(message_row_2, head_nurse, "Huh?");
     press_return();
     run.minute_passes = 0.0f;
@@ -109,6 +113,7 @@ void run_handler(std::span<const Handler> table, std::int16_t value) {
 
 void dispatch_order() {
     clear_messages();
+    if (dispatch_current_order()) return; // the current room's own handlers
     if (order.order_command != 0) return run_handler(kCommands, order.order_command);
     if (order.order_procedure != 0) return run_handler(kProcedures, order.order_procedure);
     if (order.order_drug != 0) return run_handler(kDrugs, order.order_drug);

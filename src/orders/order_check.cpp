@@ -3,6 +3,7 @@
 #include "orders/order_check.h"
 
 #include "flow/run_state.h"
+#include "orders/current_check.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
@@ -125,14 +126,10 @@ int check_drug_route() {
 
 int check_unit_and_stop() {
     const auto drug = order.order_drug, unit = order.order_unit;
-    // A drug the room does not stock gets the nurse's answer to that, whatever unit it is
-    // ordered in ("magnesium 2 g", "heparin 5000 units").
-    const bool not_stocked =
-        order.order_command == code::not_stocked && drug == 0 && order.order_procedure == 0;
-    if (!not_stocked && ((unit == code::units && drug != code::insulin) ||
-                         (unit == code::grams && drug != code::dextrose && drug != code::calcium) ||
-                         (unit == code::meq && drug != code::bicarbonate) ||
-                         (unit == code::mg && drug == code::bicarbonate)))
+    if ((unit == code::units && drug != code::insulin) ||
+        (unit == code::grams && drug != code::dextrose && drug != code::calcium) ||
+        (unit == code::meq && drug != code::bicarbonate) ||
+        (unit == code::mg && drug == code::bicarbonate))
         return 11;
     const bool stoppable_procedure =
         order.order_procedure == 0 || order.order_procedure == code::hyperventilate;
@@ -156,19 +153,37 @@ int check_dose() {
     return kAccept;
 }
 
+// A drug of current practice that the room lacks ("amiodarone 300 mg") gets the nurse's "we
+// don't have any" only where the rest of the line means nothing to the staff: "What?", or "I
+// don't get it." and a unit refusal when no drug or procedure of the room is named (the
+// dispatcher answers the same where it would say "Huh?"). Anywhere else the name is skipped
+// like any unknown word, so "intubate with succinylcholine" still intubates and "stop atropine
+// and heparin" is still refused for the atropine.
+void answer_added_not_stocked_name() {
+    if (order.added_not_stocked == 0) return;
+    const float reply = order.order_error;
+    const bool nothing_named = order.order_drug == 0 && order.order_procedure == 0;
+    const bool unknown = reply == 4.0f || ((reply == 2.0f || reply == 11.0f) && nothing_named);
+    if (!unknown) return;
+    order.order_error = 0.0f;
+    order.order_command = code::not_stocked;
+}
+
 } // namespace
 
 void check_order() {
     order.order_error = 0.0f;
-    for (auto rule : {check_number, check_action_and_route, check_drug_route, check_unit_and_stop,
-                      check_dose}) {
+    // The current room checks its own stock once the number is read; elsewhere it passes.
+    for (auto rule : {check_number, check_current_order, check_action_and_route, check_drug_route,
+                      check_unit_and_stop, check_dose}) {
         const int reply = rule();
-        if (reply == kAccept) return;
+        if (reply == kAccept) break;
         if (reply > 0) {
             order.order_error = static_cast<float>(reply);
-            return;
+            break;
         }
     }
+    answer_added_not_stocked_name();
 }
 
 void show_reply(int n) {

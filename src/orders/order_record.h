@@ -20,6 +20,7 @@ struct OrderRecord {
     float route_words = 0.0f;
     std::int16_t number_start = 0, number_end = 0;
     std::int16_t word_start = 1, word_end = 1;
+    std::int16_t added_not_stocked = 0; // 1: the line names a drug of current practice not stocked
 };
 
 extern OrderRecord order;

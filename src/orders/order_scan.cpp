@@ -96,7 +96,12 @@ void classify_word_into(int i, std::string& echo) {
     std::string word;
     for (int j = order.word_start; j <= end; ++j) word += at(j);
     const std::int16_t c = lookup_word(word);
-    if (c == 0) return;
+    if (c == 0) {
+        // Skipped and not echoed like any unknown word; the check decides whether the nurse
+        // answers it.
+        if (is_added_not_stocked_name(word)) order.added_not_stocked = 1;
+        return;
+    }
     echo += word;
     echo += ' ';
     file_code(c);

@@ -4,6 +4,9 @@
 // words keep the order in which they are looked up.
 #include "orders/vocabulary.h"
 
+#include "flow/room.h"
+#include "orders/current_vocabulary.h"
+
 namespace vantrel {
 
 const std::vector<VocabularyEntry>& vocabulary() {
@@ -80,15 +83,6 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"DIAZEPAM", 95}, {"PHENOBARBITAL", 95}, {"PHENOBARB", 95}, {"DEMEROL", 95},
         {"MEPERIDINE", 95}, {"PHENERGAN", 95}, {"PROMETHAZINE", 95}, {"THIAMINE", 95},
         {"DIGIBIND", 95},
-        // Drugs of current practice that this room does not stock: the nurse says so instead of
-        // "What?".
-        {"AMIODARONE", 95}, {"CORDARONE", 95}, {"ADENOSINE", 95}, {"ADENOCARD", 95},
-        {"MAGNESIUM", 95}, {"VASOPRESSIN", 95}, {"NOREPINEPHRINE", 95}, {"NORADRENALINE", 95},
-        {"LEVOPHED", 95}, {"PHENYLEPHRINE", 95}, {"ETOMIDATE", 95}, {"KETAMINE", 95},
-        {"MIDAZOLAM", 95}, {"VERSED", 95}, {"PROPOFOL", 95}, {"FENTANYL", 95},
-        {"ROCURONIUM", 95}, {"SUCCINYLCHOLINE", 95}, {"ONDANSETRON", 95}, {"ZOFRAN", 95},
-        {"TPA", 95}, {"ALTEPLASE", 95}, {"ACTIVASE", 95}, {"TENECTEPLASE", 95}, {"HEPARIN", 95},
-        {"ASPIRIN", 95},
         {"THUMP", 96},
         {"PER", 97}, {"KG", 97}, {"KILO", 97}, {"POUND", 97}, {"LB", 97}, {"KILOGRAM", 97},
         {"KGM", 97},
@@ -99,7 +93,32 @@ const std::vector<VocabularyEntry>& vocabulary() {
     return table;
 }
 
+// Drugs of current practice that this room does not stock. They are not words of the order
+// language: the scan skips them like any unknown word, and the nurse names the shortage only
+// when the rest of the line means nothing to her.
+const std::vector<std::string_view>& added_not_stocked_names() {
+    // clang-format off
+    static const std::vector<std::string_view> names{
+        "AMIODARONE", "CORDARONE", "ADENOSINE", "ADENOCARD", "MAGNESIUM", "VASOPRESSIN",
+        "NOREPINEPHRINE", "NORADRENALINE", "LEVOPHED", "PHENYLEPHRINE", "ETOMIDATE", "KETAMINE",
+        "MIDAZOLAM", "VERSED", "PROPOFOL", "FENTANYL", "ROCURONIUM", "SUCCINYLCHOLINE",
+        "ONDANSETRON", "ZOFRAN", "TPA", "ALTEPLASE", "ACTIVASE", "TENECTEPLASE", "HEPARIN",
+        "ASPIRIN",
+    };
+    // clang-format on
+    return names;
+}
+
+bool is_added_not_stocked_name(std::string_view word) {
+    for (const auto name : added_not_stocked_names())
+        if (name == word) return true;
+    return false;
+}
+
 std::int16_t lookup_word(std::string_view word) {
+    // The current room's own words come first there: it stocks some the classic room lacks.
+    if (in_current_room())
+        if (const std::int16_t c = lookup_current_word(word); c != 0) return c;
     for (const auto& entry : vocabulary()) {
         if (entry.code == 0) break;
         if (entry.word == word) return entry.code;

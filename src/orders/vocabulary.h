@@ -10,6 +10,11 @@ struct VocabularyEntry {
 };
 const std::vector<VocabularyEntry>& vocabulary(); // in table order, ending with ("!", 0)
 std::int16_t lookup_word(std::string_view word);  // 0 when not in the vocabulary
+
+// Names of current practice for drugs the room lacks; outside the vocabulary (lookup_word gives
+// 0), upper case, exact match.
+const std::vector<std::string_view>& added_not_stocked_names();
+bool is_added_not_stocked_name(std::string_view word);
 void scan_order_line();
 void classify_word(int i);
 

@@ -104,6 +104,8 @@ struct PatientState {
     i16 atropine_without_pulse = 0; // atropine given while pulseless
     i16 unsync_shock_with_pulse = 0, awake_shock_unsedated = 0, awake_pacing_unsedated = 0;
     i16 energy_too_high = 0, bicarbonate_unindicated = 0;
+    i16 last_shock_minute = -1;       // minute (`cy`) of the last shock given; -1 = none yet
+    i16 sodium_channel_poisoning = 0; // 1: the case is a sodium-channel-blocker poisoning
 };
 
 extern PatientState ps;

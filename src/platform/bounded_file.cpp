@@ -29,18 +29,21 @@ ReadResult fail(ReadResult result, std::string& out, std::string& reason, std::s
 } // namespace
 
 ReadResult read_bounded_file(const std::string& path, std::string& out, std::string& reason,
-                             std::size_t limit) {
+                             std::size_t limit, bool follow_links) {
     out.clear();
     reason.clear();
     // A look before opening keeps device nodes from being opened at all; the check on the open
     // descriptor below is the one that counts, should the name change in between.
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
+    if ((follow_links ? stat(path.c_str(), &st) : lstat(path.c_str(), &st)) != 0)
         return fail(ReadResult::cannot_open, out, reason, std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         return fail(ReadResult::not_regular, out, reason, "not a regular file");
     // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open.
-    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    const int no_link = follow_links ? 0 : O_NOFOLLOW;
+    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | no_link)};
+    if (file.fd < 0 && errno == ELOOP && !follow_links)
+        return fail(ReadResult::not_regular, out, reason, "not a regular file");
     if (file.fd < 0) return fail(ReadResult::cannot_open, out, reason, std::strerror(errno));
     if (fstat(file.fd, &st) != 0)
         return fail(ReadResult::read_failed, out, reason, std::strerror(errno));

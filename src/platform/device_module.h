@@ -2,8 +2,9 @@
 // The window front end and the SDL2 speaker live in a module of their own (vantrel-devices.so,
 // built beside the program), so that a terminal or headless run never loads SDL2 and the ~57
 // libraries it pulls in. The program loads the module the first time a window or sound is
-// wanted, and only from its own folder (or ../lib/vantrel beside an installed program), found
-// through /proc/self/exe: nothing in the environment or on the command line can name another.
+// wanted, and only from its own folder (found through /proc/self/exe) or the library folder the
+// build installs it to: nothing in the environment or on the command line can name another. A
+// module whose file or folders someone else could write is not loaded at all.
 #include "platform/frontend.h"
 #include "platform/speaker.h"
 #include "platform/window_frontend.h"

@@ -82,4 +82,10 @@ std::string write_whole_file(const std::string& path, std::string_view bytes) {
     return write_replacing(path, bytes);
 }
 
+std::string replace_whole_file(const std::string& path, std::string_view bytes) {
+    if (path.empty()) return "no file name";
+    if (path.back() == '/') return std::strerror(EISDIR);
+    return write_replacing(path, bytes);
+}
+
 } // namespace vantrel

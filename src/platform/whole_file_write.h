@@ -11,4 +11,9 @@ namespace vantrel {
 // Empty on success, else the reason (the system's own words, e.g. "No space left on device").
 std::string write_whole_file(const std::string& path, std::string_view bytes);
 
+// The same for a file the program owns in a folder others may write into: the temporary file is
+// created exclusively (never through a link planted at its name) and renamed over `path`, so
+// whatever stands at the name (a planted link, a FIFO) is replaced, never followed or written.
+std::string replace_whole_file(const std::string& path, std::string_view bytes);
+
 } // namespace vantrel

@@ -3,6 +3,7 @@
 // an inline SVG chart, no script, nothing fetched), every text escaped.
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,9 @@ struct IndexEntry {
     std::string figures; // the main resuscitation figures in one line
 };
 
-// Newest first, as given.
-std::string index_html(const std::vector<IndexEntry>& entries);
+// Newest first, as given: the newest `entries` of the `kept` records of the folder (the page says
+// how many are shown when that is not all of them).
+std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept);
 
 IndexEntry index_entry_of(const CaseRecord& record, std::string debrief_file);
 

@@ -321,13 +321,15 @@ IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
     return e;
 }
 
-std::string index_html(const std::vector<IndexEntry>& entries) {
+std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
           "<title>Cases played</title>\n"
-       << kStyle << "</head><body>\n<h1>Cases played</h1>\n"
-       << "<p><a href=\"progress.html\">Progress, and what to practise next</a></p>\n";
+       << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
     if (entries.empty()) os << "<p>No case kept yet.</p>\n";
+    if (kept > entries.size())
+        os << "<p>The newest " << entries.size() << " of " << kept
+           << " cases kept are shown; every record and debrief is in this folder.</p>\n";
     os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
           "<th>outcome</th><th>figures</th></tr>\n";
     for (const IndexEntry& e : entries)

@@ -9,11 +9,20 @@ namespace vantrel::record {
 
 namespace {
 
-constexpr int kMaxDepth = 16;
-
 struct Reader {
     std::string_view text;
+    JsonBounds bounds;
     std::size_t pos = 0;
+    std::size_t memory = 0, budget = 0; // what the values made so far take, and may take
+    JsonFault fault = JsonFault::not_json;
+
+    // Counts memory a value takes against the budget; false once it is spent.
+    bool spend(std::size_t bytes) {
+        memory += bytes;
+        if (memory <= budget) return true;
+        fault = JsonFault::too_large;
+        return false;
+    }
 
     void skip_blanks() {
         while (pos < text.size() &&
@@ -128,14 +137,23 @@ bool read_number(Reader& r, double& out) {
     return res.ec == std::errc{} && std::isfinite(out);
 }
 
+bool too_many(Reader& r) {
+    r.fault = JsonFault::too_many_items;
+    return false;
+}
+
 bool read_value(Reader& r, Json& out, int depth) {
-    if (depth > kMaxDepth) return false;
+    if (depth > r.bounds.depth) {
+        r.fault = JsonFault::too_deep;
+        return false;
+    }
+    if (!r.spend(sizeof(Json))) return false;
     r.skip_blanks();
     if (r.pos >= r.text.size()) return false;
     const char c = r.text[r.pos];
     if (c == '"') {
         out.type = Json::Type::string;
-        return read_string(r, out.string);
+        return read_string(r, out.string) && r.spend(out.string.size());
     }
     if (c == '{') {
         ++r.pos;
@@ -145,6 +163,8 @@ bool read_value(Reader& r, Json& out, int depth) {
             std::string key;
             r.skip_blanks();
             if (!read_string(r, key) || !r.take(':')) return false;
+            if (out.keys.size() >= r.bounds.items) return too_many(r);
+            if (!r.spend(sizeof(std::string) + key.size())) return false;
             Json value;
             if (!read_value(r, value, depth + 1)) return false;
             out.keys.push_back(std::move(key));
@@ -157,6 +177,7 @@ bool read_value(Reader& r, Json& out, int depth) {
         out.type = Json::Type::array;
         if (r.take(']')) return true;
         do {
+            if (out.array.size() >= r.bounds.items) return too_many(r);
             Json value;
             if (!read_value(r, value, depth + 1)) return false;
             out.array.push_back(std::move(value));
@@ -185,13 +206,34 @@ const Json* Json::find(std::string_view key) const {
     return nullptr;
 }
 
-std::optional<Json> parse_json(std::string_view text) {
-    Reader r{text};
+std::optional<Json> parse_json(std::string_view text, const JsonBounds& bounds, JsonFault* fault) {
+    Reader r{text, bounds};
+    r.budget = (std::size_t{64} << 10) + bounds.memory_per_text_byte * text.size();
     Json value;
-    if (!read_value(r, value, 0)) return std::nullopt;
-    r.skip_blanks();
-    if (r.pos != text.size()) return std::nullopt;
+    bool whole = read_value(r, value, 0);
+    if (whole) {
+        r.skip_blanks();
+        whole = r.pos == text.size();
+        r.fault = JsonFault::not_json;
+    }
+    if (fault != nullptr) *fault = whole ? JsonFault::none : r.fault;
+    if (!whole) return std::nullopt;
     return value;
+}
+
+std::string json_fault_text(JsonFault fault, const JsonBounds& bounds) {
+    switch (fault) {
+    case JsonFault::too_deep:
+        return "nested deeper than " + std::to_string(bounds.depth);
+    case JsonFault::too_many_items:
+        return "a list longer than " + std::to_string(bounds.items);
+    case JsonFault::too_large:
+        return "more values than a file of its size holds";
+    case JsonFault::none:
+    case JsonFault::not_json:
+        break;
+    }
+    return "";
 }
 
 std::string json_quote(std::string_view text) {

@@ -3,6 +3,7 @@
 // a drug, a drug over a route.
 #include "record/order_effect.h"
 
+#include "orders/current_codes.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 
@@ -67,6 +68,16 @@ constexpr std::array kNames = {
     Named{code::blood_gas, "test", "blood gases"},
     Named{code::chemistry, "test", "chemistry"},
     Named{code::glucose_strip, "test", "glucose strip"},
+    // The current room's words (their codes are unused in the classic room).
+    Named{current_code::pacing, "procedure", "transcutaneous pacing"},
+    Named{current_code::cardioversion, "shock", "cardioversion"},
+    Named{current_code::amiodarone, "drug", "amiodarone"},
+    Named{current_code::magnesium, "drug", "magnesium"},
+    Named{current_code::midazolam, "drug", "midazolam"},
+    Named{current_code::etomidate, "drug", "etomidate"},
+    Named{current_code::norepinephrine, "infusion", "norepinephrine"},
+    Named{current_code::blood, "infusion", "blood"},
+    Named{current_code::io, "procedure", "intraosseous needle"},
 };
 
 const Named* find_name(std::int16_t c) {
@@ -91,6 +102,10 @@ const char* unit_name(std::int16_t unit) {
         return "units";
     case code::grams:
         return "g";
+    case current_code::milliamps:
+        return "mA";
+    case current_code::mcg:
+        return "mcg";
     default:
         return "";
     }
@@ -118,6 +133,8 @@ Effect effect_of(const OrderRecord& o, double weight) {
         o.order_drug == code::lidocaine &&
         (o.order_route == code::infusion || o.order_modifier == code::change ||
          o.order_modifier == code::stop);
+    if (e.kind == "shock" && o.order_modifier == current_code::sync)
+        e.name = "synchronized cardioversion";
     if (lidocaine_drip) {
         e.kind = "infusion";
         e.name = "lidocaine infusion";
@@ -155,6 +172,9 @@ std::vector<std::string> drips_running(const PatientState& p) {
         drips.push_back("isoproterenol " + rate(p.isoproterenol_rate) + " mcg/kg/min");
     if (p.epinephrine_rate > 0.0f)
         drips.push_back("epinephrine " + rate(p.epinephrine_rate) + " mcg/kg/min");
+    if (p.norepinephrine_rate > 0.0f)
+        drips.push_back("norepinephrine " + rate(p.norepinephrine_rate) + " mcg/min");
+    if (p.pace_rate > 0) drips.push_back("pacing " + std::to_string(p.pace_rate) + "/min");
     if (p.glucose_insulin_on != 0) drips.push_back("glucose-insulin");
     if (p.heat > 0) drips.push_back("warming");
     if (p.heat < 0) drips.push_back("cooling");

@@ -23,12 +23,9 @@ constexpr Note kNotes[] = {
     {"isoproterenol", "For bradycardia with poor perfusion, today's practice is atropine (adults "
                       "1 mg IV, repeated every 3 to 5 minutes up to 3 mg), then pacing or an "
                       "epinephrine or dopamine infusion; isoproterenol is rarely used."},
-    {"sodium bicarbonate", "Sodium bicarbonate is not given routinely in cardiac arrest today; it "
-                           "is kept for hyperkalemia, tricyclic overdose or a documented severe "
-                           "metabolic acidosis. Ventilation and good CPR come first."},
-    {"atropine", "Atropine is no longer given in asystole or PEA. For a slow rhythm with poor "
-                 "perfusion it is 1 mg IV every 3 to 5 minutes up to 3 mg (children 0.02 mg/kg, "
-                 "at most 0.5 mg a dose), then pacing or an epinephrine or dopamine infusion."},
+    {"sodium bicarbonate", "Sodium bicarbonate is not given in cardiac arrest for acidosis alone "
+                           "today; it is kept for hyperkalemia and for sodium-channel-blocker "
+                           "(tricyclic) poisoning. Ventilation and good CPR come first."},
     {"hyperventilation", "Over-ventilation harms in arrest: it raises the pressure in the chest "
                          "and lowers the blood returning to the heart. With a tube in place, "
                          "today's guidance gives one breath every 6 seconds for adults and every "
@@ -41,12 +38,60 @@ constexpr Note kNotes[] = {
                          "a defibrillator is available."},
     {"verapamil", "Verapamil must not be given for a wide-complex tachycardia of unknown origin; "
                   "treat presumed VT as VT."},
+    {"lidocaine", "Lidocaine (1 to 1.5 mg/kg, then 0.5 to 0.75 mg/kg; children 1 mg/kg) is still "
+                  "an alternative to amiodarone for VF or pulseless VT that outlasts the shocks. "
+                  "A drip after the rhythm returns is optional, never routine prophylaxis."},
+    {"morphine", "Morphine stands in for this room's sedation. Before a shock or pacing of an "
+                 "awake patient, today's practice is a short-acting sedative with an analgesic, "
+                 "titrated by someone who can manage the airway."},
+    {"dopamine", "For shock after the heart restarts, or cardiogenic shock, norepinephrine is "
+                 "the first vasopressor today; dopamine (5 to 20 mcg/kg/min) is a second choice "
+                 "with more arrhythmias, and still an option for bradycardia after atropine."},
 };
+
+// Atropine, as the note reads for an adult and for a child.
+constexpr const char* kAdultAtropine =
+    "Atropine is no longer given in asystole or PEA. For a slow rhythm with poor perfusion it is "
+    "1 mg IV every 3 to 5 minutes up to 3 mg, then pacing or an epinephrine or dopamine infusion.";
+constexpr const char* kChildAtropine =
+    "Atropine is no longer given in asystole or PEA. In a child a rate under 60 with poor "
+    "perfusion despite oxygen and ventilation calls for CPR first, then epinephrine 0.01 mg/kg; "
+    "atropine (0.02 mg/kg, at most 0.5 mg a dose) is for vagal slowing or a primary AV block.";
 
 std::string joules_text(double j) {
     char text[16];
     std::snprintf(text, sizeof text, "%.0f J", std::round(j));
     return text;
+}
+
+std::string kilograms_text(double kg) {
+    return std::to_string(static_cast<int>(std::round(kg))) + " kg";
+}
+
+bool given(const CaseRecord& r, const char* name) {
+    for (const Order& o : r.orders)
+        if (o.carried_out && o.effect.name == name) return true;
+    return false;
+}
+
+// Whether the patient had a pulse with a pressure when the order was typed: the screen of the
+// order's minute (the last one shown with that number) says so. A FAINT pulse has no pressure
+// (NO B.P.) and counts as none, as the cases teach.
+bool pulse_at(const CaseRecord& r, const Order& o) {
+    for (auto m = r.minutes.rbegin(); m != r.minutes.rend(); ++m)
+        if (m->minute == o.minute)
+            return !m->pulse.empty() && m->pulse != "NO" && m->pulse != "FAINT";
+    return false;
+}
+
+// A heavy child's figure stops at the adult dose.
+std::string child_energies(double weight, double first_per_kg, double second_per_kg,
+                           double adult_dose) {
+    const double second = second_per_kg * weight;
+    return " For this patient (" + kilograms_text(weight) + ") that is about " +
+           joules_text(std::min(first_per_kg * weight, adult_dose)) + ", then " +
+           joules_text(std::min(second, adult_dose)) +
+           (second > adult_dose ? " (the usual adult dose)." : ".");
 }
 
 } // namespace
@@ -55,43 +100,55 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
     std::vector<std::string> notes;
     // Children's doses go by weight: every pediatric case, and any patient under 40 kg.
     const bool child = r.weight > 0.0 && (r.series == "PEDI" || r.weight < 40.0);
-    bool shocked = false, tracheal_drug = false;
+    bool defibrillated = false, cardioverted = false, tracheal_drug = false;
     for (const Order& o : r.orders) {
         if (!o.carried_out) continue;
-        shocked = shocked || o.effect.name == "defibrillation";
+        if (o.effect.name == "defibrillation") {
+            // A shock to a rhythm with a pulse is a cardioversion, whatever word ordered it.
+            if (pulse_at(r, o))
+                cardioverted = true;
+            else
+                defibrillated = true;
+        }
         const std::string words = " " + o.echo + " ";
         const bool tracheal = words.find(" ET ") != std::string::npos ||
                               words.find(" E.T ") != std::string::npos ||
                               words.find(" ENDOTRACHEAL") != std::string::npos;
         tracheal_drug = tracheal_drug || (o.effect.kind == "drug" && tracheal);
     }
-    for (const Note& n : kNotes) {
-        for (const Order& o : r.orders) {
-            if (o.carried_out && o.effect.name == n.name) {
-                notes.emplace_back(n.text);
-                break;
-            }
-        }
-    }
-    if (shocked) {
+    for (const Note& n : kNotes)
+        if (given(r, n.name)) notes.emplace_back(n.text);
+    if (given(r, "atropine")) notes.emplace_back(child ? kChildAtropine : kAdultAtropine);
+    if (defibrillated) {
         std::string t = "This model's defibrillator is monophasic (200, 300, 360 J for adults). "
                         "Today's biphasic defibrillators use the maker's dose for adults "
                         "(usually 120 to 200 J); children get 2 J/kg, then 4 J/kg, up to 10 J/kg "
                         "or the adult dose.";
-        if (child) {
-            // A heavy child's 4 J/kg passes the adult dose; the worked figure stops there.
-            const double adult_dose = 200.0;
-            const double second = 4.0 * r.weight;
-            t += " For this patient (" + std::to_string(static_cast<int>(std::round(r.weight))) +
-                 " kg) that is about " + joules_text(std::min(2.0 * r.weight, adult_dose)) +
-                 ", then " + joules_text(std::min(second, adult_dose)) +
-                 (second > adult_dose ? " (the usual adult dose)." : ".");
-        }
+        if (child) t += child_energies(r.weight, 2.0, 4.0, 200.0);
         notes.push_back(t);
     }
-    bool epinephrine = false;
-    for (const Order& o : r.orders)
-        epinephrine = epinephrine || (o.carried_out && o.effect.name == "epinephrine");
+    if (cardioverted) {
+        std::string t = "A shock to a rhythm with a pulse is a synchronized cardioversion today "
+                        "(this model's shock is not synchronized), under sedation: adults about "
+                        "100 J for VT with a pulse, raised if it fails; children 0.5 to 1 J/kg, "
+                        "then 2 J/kg.";
+        if (child)
+            t += " For this patient (" + kilograms_text(r.weight) + ") that is about " +
+                 joules_text(std::min(0.5 * r.weight, 100.0)) + " to " +
+                 joules_text(std::min(r.weight, 100.0)) + ", then " +
+                 joules_text(std::min(2.0 * r.weight, 100.0)) + ".";
+        notes.push_back(t);
+    }
+    if (child && given(r, "dextrose")) {
+        char grams[48];
+        std::snprintf(grams, sizeof grams, "%.0f to %.0f mL of 10 %%", std::round(5.0 * r.weight),
+                      std::round(10.0 * r.weight));
+        notes.push_back("This room's dextrose is 50 %. For a child's low glucose today's practice "
+                        "gives 0.5 to 1 g/kg as 10 % dextrose (5 to 10 mL/kg), which spares small "
+                        "veins; for this patient about " +
+                        std::string(grams) + ", and the glucose checked again.");
+    }
+    const bool epinephrine = given(r, "epinephrine");
     if (epinephrine && child) {
         char mg[16];
         std::snprintf(mg, sizeof mg, "%.2f", std::min(0.01 * r.weight, 1.0));

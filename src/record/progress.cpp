@@ -103,7 +103,7 @@ void drill_part(std::ostringstream& os, const std::string& folder) {
         const std::string name = item.path().filename().string();
         if (name.rfind("round-", 0) != 0) continue;
         std::string text, reason;
-        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes) !=
+        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes, false) !=
             vantrel::ReadResult::ok)
             continue;
         const auto r = drill::round_from_json(text);
@@ -309,7 +309,7 @@ bool write_progress_page(const std::string& folder, std::string& error) {
         files.erase(files.begin(), files.end() - static_cast<std::ptrdiff_t>(kMostRecords));
     for (const fs::path& path : files) {
         std::string text, reason;
-        if (read_bounded_file(path.string(), text, reason, kMaxRecordBytes) !=
+        if (read_bounded_file(path.string(), text, reason, kMaxRecordBytes, false) !=
             vantrel::ReadResult::ok)
             continue;
         const ReadResult read = record_from_json(text);
@@ -334,7 +334,7 @@ std::string next_case_to_practise(const std::string& folder) {
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         if (item.path().extension() != ".json") continue;
         std::string text, reason;
-        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes) !=
+        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes, false) !=
             vantrel::ReadResult::ok)
             continue;
         const ReadResult read = record_from_json(text);

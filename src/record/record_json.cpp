@@ -308,7 +308,14 @@ std::string record_to_json(const CaseRecord& r) {
 
 ReadResult record_from_json(std::string_view text) {
     ReadResult result;
-    const std::optional<Json> j = parse_json(text);
+    const JsonBounds bounds; // a record's lists hold minutes, orders and lines: tens to hundreds
+    JsonFault fault = JsonFault::none;
+    const std::optional<Json> j = parse_json(text, bounds, &fault);
+    if (fault != JsonFault::none && fault != JsonFault::not_json) {
+        result.error = ReadError::beyond_bounds;
+        result.detail = "holds more than a case record: " + json_fault_text(fault, bounds);
+        return result;
+    }
     if (!j || j->type != Json::Type::object) {
         result.error = ReadError::not_json;
         result.detail = "not a complete JSON record (truncated?)";

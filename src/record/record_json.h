@@ -9,7 +9,7 @@ namespace vantrel::record {
 
 std::string record_to_json(const CaseRecord& record);
 
-enum class ReadError { none, not_json, newer_schema, bad_field };
+enum class ReadError { none, not_json, beyond_bounds, newer_schema, bad_field };
 
 struct ReadResult {
     ReadError error = ReadError::none;

@@ -1,6 +1,7 @@
 #include "record/record_switches.h"
 
 #include "flow/headless_run.h"
+#include "platform/shown_text.h"
 #include "record/debrief.h"
 #include "record/good_management.h"
 #include "record/record_files.h"
@@ -8,6 +9,7 @@
 #include "record/recorder.h"
 #include "record/replay.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -20,7 +22,9 @@ struct Keeping {
     std::string folder;
     Handoff handoff;
     std::string newest_debrief;
-    std::vector<std::string> failures;
+    std::vector<std::string> failures;       // records not kept
+    std::vector<std::string> index_failures; // records kept whose index could not be written
+    std::vector<std::string> notes;          // files left out of the index, each once
     int kept = 0;
 };
 
@@ -39,9 +43,13 @@ void finish(CaseRecord&& r) {
     if (keep_record(keeping.folder, r, kept, error)) {
         keeping.newest_debrief = kept.debrief;
         ++keeping.kept;
+        if (!kept.index_error.empty()) keeping.index_failures.push_back(kept.index_error);
     } else {
         keeping.failures.push_back(error);
     }
+    for (std::string& note : kept.notes)
+        if (std::find(keeping.notes.begin(), keeping.notes.end(), note) == keeping.notes.end())
+            keeping.notes.push_back(std::move(note));
 }
 
 } // namespace
@@ -93,13 +101,27 @@ void begin_handoff_records(Handoff handoff, std::string front_end) {
 void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
     if (!recording()) return;
     stop_recording();
+    // Printed once the screen is given back, each path with its control characters as "?".
     if (desktop && !keeping.newest_debrief.empty())
-        out << "vantrel: case records in " << keeping.folder << "; newest debrief "
-            << keeping.newest_debrief << "\n";
+        out << "vantrel: case records in " << shown_text(keeping.folder) << "; newest debrief "
+            << shown_text(keeping.newest_debrief) << "\n";
     if (!keeping.failures.empty())
         err << "vantrel: " << keeping.failures.size()
             << (keeping.failures.size() == 1 ? " case record" : " case records")
-            << " could not be kept: " << keeping.failures.front() << "\n";
+            << " could not be kept: " << shown_text(keeping.failures.front()) << "\n";
+    if (!keeping.index_failures.empty())
+        err << "vantrel: "
+            << (keeping.index_failures.size() == 1 ? "the case record was"
+                                                   : "the case records were")
+            << " kept, but the index of the records was not written: "
+            << shown_text(keeping.index_failures.front()) << "\n";
+    // A folder full of strange files gets a few lines, not one per file.
+    constexpr std::size_t kNotesShown = 10;
+    for (std::size_t i = 0; i < keeping.notes.size() && i < kNotesShown; ++i)
+        err << "vantrel: " << shown_text(keeping.notes[i]) << "\n";
+    if (keeping.notes.size() > kNotesShown)
+        err << "vantrel: and " << keeping.notes.size() - kNotesShown
+            << " more files left out of the index\n";
 }
 
 int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run) {

@@ -4,6 +4,7 @@
 
 #include "flow/catalogue.h"
 #include "flow/run_state.h"
+#include "orders/current_codes.h"
 #include "orders/order_record.h"
 #include "physiology/patient_state.h"
 #include "platform/bounded_file.h"
@@ -103,6 +104,13 @@ std::string unit_of(const std::string& question) {
                               {"MICROGRAMS:", "mcg/kg/min"},
                               {"ENTER CC'S:", "cc/hr"},
                               {"MEQ/LITER:", "mEq/L"}};
+    // The current room's norepinephrine is asked per minute for an adult (per kilogram for a
+    // child), and its pacer asks a rate; the classic room asks neither.
+    if (order.order_drug == current_code::norepinephrine && !child_patient() &&
+        question.rfind("MICROGRAMS:", 0) == 0)
+        return "mcg/min";
+    if (order.order_procedure == current_code::pacing && question.rfind("RATE:", 0) == 0)
+        return "/min";
     for (const Unit& u : units)
         if (question.rfind(u.question, 0) == 0) return u.unit;
     return "";

@@ -1,5 +1,6 @@
 #include "record/replay.h"
 
+#include "flow/catalogue.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
@@ -9,9 +10,11 @@
 #include "record/record_json.h"
 #include "record/recorder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vantrel::record {
 
@@ -29,6 +32,27 @@ bool parse_count(std::string_view digits, int& n) {
         n = n * 10 + (c - '0');
     }
     return true;
+}
+
+// One of the 44 case files: a record naming another file of the data folder (INSTRUCT, OUTCOME)
+// or anything else is not played.
+bool is_case_file(const std::string& name) {
+    const auto& all = all_case_files();
+    return std::find(all.begin(), all.end(), name) != all.end();
+}
+
+// Why a case file cannot be read, in words: not there, or something that is not a file.
+std::string what_stands_at(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return "is not there";
+    if (S_ISFIFO(st.st_mode)) return "is a FIFO, not a file";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "is a device, not a file";
+    if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
+    if (S_ISSOCK(st.st_mode)) return "is a socket, not a file";
+    std::string text, reason;
+    if (read_bounded_file(path, text, reason) != vantrel::ReadResult::ok)
+        return "cannot be read: " + reason;
+    return "cannot be read";
 }
 
 template <class T> std::string shown(const std::optional<T>& v) {
@@ -100,6 +124,7 @@ std::string printable(std::string_view text) {
 }
 
 int ReplayFrontEnd::poll_key() {
+    if (ended_) throw RunExit{3};
     if (keys_.empty() || !keys_.front().polled) return -1;
     if (empty_polls_ < keys_.front().polls_before) {
         ++empty_polls_;
@@ -109,7 +134,7 @@ int ReplayFrontEnd::poll_key() {
 }
 
 int ReplayFrontEnd::wait_key() {
-    if (keys_.empty()) throw RunExit{3};
+    if (keys_.empty() || ended_) throw RunExit{3};
     return take();
 }
 
@@ -167,25 +192,28 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
 }
 
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    const std::vector<TakenKey>& keys) {
+                                    const std::vector<TakenKey>& keys, std::size_t* unplayed) {
     RandomPosition at;
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
+    bool ended = false;
     reset_run_state();
     reset_platform();
     set_run_seed(true, 0);
     run.patient = case_file;
     run.graphics_ready = 1; // the title page, which sets it, is not shown
     start_recording(
-        [&made](CaseRecord&& r) {
+        [&made, &ended](CaseRecord&& r) {
             if (!made) made = std::move(r);
+            ended = true;
         },
         "replay");
     force_next_seed(at);
-    ReplayFrontEnd fe(keys);
+    ReplayFrontEnd fe(keys, ended);
     set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
+    if (unplayed != nullptr) *unplayed = fe.keys_left();
     stop_recording();
     reset_run_state();
     reset_platform();
@@ -246,10 +274,15 @@ std::optional<CaseRecord> trusted_record(const std::string& path, const std::str
     }
     const CaseRecord& r = read.record;
     set_data_dir(data_dir);
+    if (!is_case_file(r.case_file)) {
+        err << "vantrel: " << path << ": \"" << printable(r.case_file)
+            << "\" is not one of the case files (EASY.A to DIFF.O)\n";
+        return std::nullopt;
+    }
     const std::string hash = case_file_hash(r.case_file);
     if (hash.empty()) {
-        err << "vantrel: " << path << ": the case file \"" << printable(r.case_file)
-            << "\" is not there\n";
+        err << "vantrel: " << path << ": the case file " << r.case_file << " "
+            << what_stands_at(data_dir + "/" + r.case_file) << "\n";
         return std::nullopt;
     }
     if (hash != r.case_hash) {

@@ -4,6 +4,7 @@
 #include "platform/frontend.h"
 #include "record/case_record.h"
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -28,40 +29,47 @@ struct TakenKey {
     int polls_before = 0;
 };
 
-// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
-// the poll that found it, a waited key only to a wait. Nothing is shown and nothing sounds; the
-// tunes advance a clock of its own.
-class ReplayFrontEnd : public FrontEnd {
-  public:
-    explicit ReplayFrontEnd(const std::vector<TakenKey>& keys) : keys_(keys.begin(), keys.end()) {}
-    void present(const Page&) override {}
-    int poll_key() override;
-    int wait_key() override; // throws RunExit{3} when the keys have run out
-    void play(const std::vector<Note>& notes) override;
-    double seconds_since_midnight() override { return clock_; }
-    bool keys_left() const { return !keys_.empty(); }
-
-  private:
-    int take();
-    std::deque<TakenKey> keys_;
-    int empty_polls_ = 0;
-    double clock_ = 12 * 3600.0;
-};
-
-// Reads a record and checks it against the data folder (which it sets): the case file there and
-// unchanged, the seed and the keys well formed. None, after one line on `err`, when it cannot be
-// trusted.
-std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
-                                         std::ostream& err);
-
 // Parses recorded keys (the headless key script, with "{NOW n}" for a key found by the
 // (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
+// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
+// the poll that found it, a waited key only to a wait. Nothing is shown and nothing sounds; the
+// tunes advance a clock of its own. Once the recorded case has ended (`ended` is set) the replay
+// is over: keys the record holds past its end would only play on in another case, for as long
+// as they last.
+class ReplayFrontEnd : public FrontEnd {
+  public:
+    ReplayFrontEnd(const std::vector<TakenKey>& keys, const bool& ended)
+        : keys_(keys.begin(), keys.end()), ended_(ended) {}
+    void present(const Page&) override {}
+    int poll_key() override;
+    int wait_key() override; // throws RunExit{3} when the keys have run out or the case ended
+    void play(const std::vector<Note>& notes) override;
+    double seconds_since_midnight() override { return clock_; }
+    std::size_t keys_left() const { return keys_.size(); }
+
+  private:
+    int take();
+    std::deque<TakenKey> keys_;
+    const bool& ended_;
+    int empty_polls_ = 0;
+    double clock_ = 12 * 3600.0;
+};
+
+// Reads a record and checks it against the data folder (which it sets): one of the case files,
+// there and unchanged, the seed and the keys well formed. None, after one line on `err`, when
+// it cannot be trusted.
+std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
+                                         std::ostream& err);
+
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
-// when no case was recorded). The program's records are left as a new run would find them.
+// when no case was recorded); the play stops once that case has ended, and `unplayed` (when
+// given) is how many keys were left. The program's records are left as a new run would find
+// them.
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
-                                    const std::vector<TakenKey>& keys);
+                                    const std::vector<TakenKey>& keys,
+                                    std::size_t* unplayed = nullptr);
 
 // A text of a record as it goes into a one-line message: every byte that is not printable ASCII
 // written as \xNN.

@@ -36,7 +36,7 @@ int play_rewound(const RewindPlan& plan);
 class RewindFrontEnd : public FrontEnd {
   public:
     RewindFrontEnd(FrontEnd& learner, const std::vector<TakenKey>& keys)
-        : learner_(learner), recorded_(keys) {}
+        : learner_(learner), recorded_(keys, case_ended_) {}
     void present(const Page& page) override;
     int poll_key() override;
     int wait_key() override;
@@ -46,8 +46,9 @@ class RewindFrontEnd : public FrontEnd {
     void finish(const Page& page, int status) override { learner_.finish(page, status); }
 
   private:
-    bool replaying() const { return recorded_.keys_left(); }
+    bool replaying() const { return recorded_.keys_left() > 0; }
     FrontEnd& learner_;
+    bool case_ended_ = false; // the recorded keys end before the case does
     ReplayFrontEnd recorded_;
 };
 

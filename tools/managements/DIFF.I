@@ -2,10 +2,10 @@
 # asystole, a shock at once for V-fib, lidocaine, bicarbonate only by the gases.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : temp
-once : abg
-once : lytes
 once : cooling
 once ry<3 bp=0 : defib 360
+once : abg
+once : lytes
 once : hyperventilate
 every 4 bp<30 : epi 1 mg
 once ry=3 : atropine 1 mg

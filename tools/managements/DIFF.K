@@ -2,10 +2,10 @@
 # bretylium only for V-fib.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : temp
-once : abg
-once : lytes
 once : warming
 once ry<3 bp=0 : defib 360
+once : abg
+once : lytes
 once : intubate
 once : hyperventilate
 every 6 bp<30 : epi 1 mg

@@ -2,9 +2,9 @@
 # dextrose; epinephrine while V-fib persists; the strip again once the chemistry (drawn before
 # the dextrose) has been shown, and more dextrose only if that strip is low.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : defib 200
 once : abg
 once : chemistry
-once ry<3 : defib 200
 once : dextrostix
 once sgl<60 : dextrose 1 amp
 every 1 ry<3 : defib 360

@@ -2,9 +2,9 @@
 # systolic is near 90 and then slower; epinephrine only while there is no pulse; lidocaine and
 # its drip once V-fib comes back.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : defib 200
 once : abg
 once : chemistry
-once ry<3 : defib 200
 once : iv
 once ry<3 shocks>1 iv=1 lidocaine_given=0 : lidocaine 100 mg
 every 1 ry<3 : defib 360

@@ -2,9 +2,9 @@
 # at once, 300-360 next; epinephrine while there is no pulse and lidocaine when shocks fail;
 # its drip once a rhythm returns; the tube once the rhythm holds if he is not yet awake.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : defib 200
 once : abg
 once : chemistry
-once ry<3 : defib 200
 every 1 ry<3 cy<2 : defib 300
 once ry<3 lidocaine_given=0 : lidocaine 100 mg
 every 3 ry<3 bp<30 cy>2 : epi 1 mg

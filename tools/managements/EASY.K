@@ -1,9 +1,9 @@
 # Good management of EASY.K, in the order language: shocks at once; after conversion dopamine
 # and dobutamine for the failing pump, lidocaine and its drip; TKO fluid only.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 : defib 200
 once : abg
 once : chemistry
-once ry<3 : defib 200
 every 1 ry<3 cy<2 : defib 360
 once ry<3 cy>1 : lidocaine 100 mg
 every 1 ry<3 : defib 360

@@ -4,9 +4,9 @@
 # synchronized shock, after morphine (the room's only sedative) while she is awake; lidocaine
 # and its drip after either.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once ry<3 bp<30 : defib 200
 once : abg
 once : chemistry
-once ry<3 bp<30 : defib 200
 every 10 ry=2 bp>=30 alert=4 : morphine 2 mg
 once ry=2 bp>=30 : cardiovert 100
 once ry<3 shocks>=1 : lidocaine 100 mg

@@ -1,9 +1,9 @@
 # Good management of PEDI.G: ventilation through the tube, shocks at 2 then 4 J/kg, epinephrine
 # if they fail, bicarbonate while the gases show severe acidosis, lidocaine, warming.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-once : lytes
 once : hyperventilate
 once ry<3 : defib 60
+once : lytes
 every 1 ry<3 : defib 120
 once : abg
 once : iv

@@ -1,4 +1,5 @@
-# The common error in EASY.H: shocks, airway and epinephrine with no naloxone.
+# The common error in EASY.H: shocks, a tube and epinephrine, but neither naloxone nor good
+# ventilation (no HYPERVENTILATE): the narcotic has stopped his breathing and nothing replaces it.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 every 1 ry<3 : defib 200
 once : iv

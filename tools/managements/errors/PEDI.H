@@ -1,4 +1,6 @@
-# Common error in PEDI.H: drugs into a vein while the closed airway is left to bag and mask.
+# Common error in PEDI.H: drugs into a vein while the closed airway is left to bag and mask. In
+# life the bag-mask fails here; this room does not show it (the airway hardly changes the
+# outcome), and the teaching says so.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : iv
 every 3 bp<30 iv=1 : epi 0.16 mg

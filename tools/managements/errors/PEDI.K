@@ -1,5 +1,5 @@
 # Common error in PEDI.K: drugs into a vein while the airway the paramedics could not secure is
-# left to the mask.
+# left to the mask. This room does not show the harm (the airway hardly changes the outcome).
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : iv
 every 3 bp<30 iv=1 : epi 0.04 mg

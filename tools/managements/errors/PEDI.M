@@ -1,5 +1,6 @@
 # Common error in PEDI.M: the weak heart after conversion given fluid, not an inotrope (its
-# pressure holds here, so the fluid goes in without waiting for it to fall).
+# pressure holds here, so the fluid goes in without waiting for it to fall). This room does not
+# show the harm of the fluid at this volume; the teaching says so.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once ry<3 : defib 40
 once ry<3 : lidocaine 20 mg

@@ -1,0 +1,42 @@
+// The drugs and devices today's practice has left behind. The staff say so and name what is used
+// instead, where something is; nothing is given and no time passes.
+#include "orders/current_retired.h"
+
+#include "flow/run_state.h"
+#include "flow/screens.h"
+#include "orders/staff_lines.h"
+
+namespace vantrel {
+
+namespace {
+
+void not_used(const char* first, const char* second) {
+    say(message_row_1, head_nurse, first);
+    say(message_row_2, med_nurse, second);
+    run.minute_passes = 0.0f;
+    press_return();
+}
+
+} // namespace
+
+void retired_bretylium() {
+    not_used("Bretylium is no longer used.", "Amiodarone or lidocaine instead?");
+}
+
+void retired_isoproterenol() {
+    not_used("Isoproterenol is not used today.", "Epinephrine drip or pacing instead?");
+}
+
+void retired_mast() {
+    not_used("MAST trousers are not used today.", "Blood or saline for the volume?");
+}
+
+void retired_diazoxide() {
+    not_used("Diazoxide is not used today.", "Could you order something else?");
+}
+
+void retired_thump() {
+    not_used("No thump: the defibrillator", "is right here, doctor.");
+}
+
+} // namespace vantrel

@@ -1,0 +1,56 @@
+// The timeline's names for what an order did: every word of the current room is named, not
+// filed as "none", and a synchronized shock is told from a defibrillation.
+#include "orders/current_codes.h"
+#include "orders/order_record.h"
+#include "physiology/patient_state.h"
+#include "record/order_effect.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrel::record {
+namespace {
+
+struct NamedOrder {
+    std::int16_t procedure, drug, route, modifier;
+    const char* kind;
+    const char* name;
+};
+
+TEST(OrderEffect, NamesTheCurrentRoomsOrders) {
+    using namespace current_code;
+    const NamedOrder rows[] = {
+        {pacing, 0, 0, 0, "procedure", "transcutaneous pacing"},
+        {cardioversion, 0, 0, sync, "shock", "synchronized cardioversion"},
+        {code::defib, 0, 0, sync, "shock", "synchronized cardioversion"},
+        {code::defib, 0, 0, 0, "shock", "defibrillation"},
+        {0, amiodarone, 0, 0, "drug", "amiodarone"},
+        {0, magnesium, 0, 0, "drug", "magnesium"},
+        {0, midazolam, 0, 0, "drug", "midazolam"},
+        {0, etomidate, 0, 0, "drug", "etomidate"},
+        {0, norepinephrine, 0, 0, "infusion", "norepinephrine"},
+        {0, blood, 0, 0, "infusion", "blood"},
+        {0, 0, io, 0, "procedure", "intraosseous needle"},
+    };
+    for (const NamedOrder& r : rows) {
+        OrderRecord o;
+        o.order_procedure = r.procedure;
+        o.order_drug = r.drug;
+        o.order_route = r.route;
+        o.order_modifier = r.modifier;
+        const Effect e = effect_of(o, 70.0);
+        EXPECT_EQ(e.kind, r.kind) << r.name;
+        EXPECT_EQ(e.name, r.name);
+    }
+}
+
+TEST(OrderEffect, DripsNameTheCurrentRoomsPressorAndPacer) {
+    PatientState p;
+    EXPECT_TRUE(drips_running(p).empty());
+    p.norepinephrine_rate = 8.0f;
+    p.pace_rate = 70;
+    const std::vector<std::string> want = {"norepinephrine 8 mcg/min", "pacing 70/min"};
+    EXPECT_EQ(drips_running(p), want);
+}
+
+} // namespace
+} // namespace vantrel::record
