@@ -115,9 +115,15 @@ TEST(Progress, ThePageIsRebuiltFromTheRecordsAlone) {
     EXPECT_NE(first.find("EASY.A"), std::string::npos);
     EXPECT_NE(first.find("Practise next"), std::string::npos);
     EXPECT_NE(first.find("2 of 15"), std::string::npos) << first; // easier cases played
-    for (const char* name : {"progress.html", "index.html", ".index-cache"})
+    for (const char* name : {"progress.html", "index.html", ".index-cache", ".progress-cache"})
         fs::remove(dir.path / name);
     std::string error;
+    ASSERT_TRUE(write_progress_page(dir.str(), error)) << error;
+    EXPECT_EQ(read_file(dir.path / "progress.html"), first);
+    // Its cache only saves reading: from the cache, or past a damaged one, the same page.
+    ASSERT_TRUE(write_progress_page(dir.str(), error)) << error;
+    EXPECT_EQ(read_file(dir.path / "progress.html"), first);
+    write_file(dir.path / ".progress-cache", "{\"records\":[{\"json\":7},[],\"x\"");
     ASSERT_TRUE(write_progress_page(dir.str(), error)) << error;
     EXPECT_EQ(read_file(dir.path / "progress.html"), first);
     EXPECT_NE(read_file(dir.path / "progress.html").find("<svg"), std::string::npos);

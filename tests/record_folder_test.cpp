@@ -111,10 +111,11 @@ TEST(RecordFolder, RunsFinishingAtOnceEachKeepTheirOwnRecordAndPage) {
             EXPECT_EQ(seeds.size(), records.size()); // every run's own record
             EXPECT_EQ(index_rows(folder.path), runs) << "round " << round;
             EXPECT_EQ(read_file(logs.path / "err"), "");
-            // Nothing half-made is left: only records, pages, the index, its cache and lock.
+            // Nothing half-made is left: only records, pages, the index, its cache and lock,
+            // and the progress page's cache.
             for (const std::string& name : files_in(folder.path)) {
                 const bool own = name == "index.html" || name == ".index-cache" ||
-                                 name == ".index-lock" ||
+                                 name == ".index-lock" || name == ".progress-cache" ||
                                  (name.front() != '.' && (fs::path(name).extension() == ".json" ||
                                                           fs::path(name).extension() == ".html"));
                 EXPECT_TRUE(own) << name;

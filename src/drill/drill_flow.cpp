@@ -200,7 +200,8 @@ std::vector<std::string> tell_lines(const StripKind& kind, int variant, int rate
             lines.push_back(line);
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + word;
+        if (!line.empty()) line += ' ';
+        line += word;
         at = end + 1;
     }
     if (!line.empty()) lines.push_back(line);

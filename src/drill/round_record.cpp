@@ -23,7 +23,10 @@ constexpr const char* kScheduleName = "schedule.json";
 
 std::string quoted_list(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + json_quote(items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        out += json_quote(items[i]);
+    }
     return out + "]";
 }
 

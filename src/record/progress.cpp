@@ -10,12 +10,15 @@
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
 #include "record/debrief.h"
+#include "record/json.h"
 #include "record/metrics.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 namespace vantrel::record {
@@ -133,6 +136,130 @@ void drill_part(std::ostringstream& os, const std::string& folder) {
         os << ".";
     }
     os << " <code>vantrel --drill</code> plays a round.</p></section>\n";
+}
+
+// What the page needs of each record, kept in a hidden cache beside the records by file name,
+// size and modification time, so that a case kept reads only the records new or changed since.
+constexpr const char* kCacheName = ".progress-cache";
+
+struct Cached {
+    std::string stamp; // "size.mtime"
+    Attempt attempt;
+};
+
+std::string stamp_of(const fs::path& p) {
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) return "";
+    const auto written = fs::last_write_time(p, ec).time_since_epoch().count();
+    if (ec) return "";
+    return std::to_string(size) + "." + std::to_string(written);
+}
+
+std::optional<int> maybe_int(const Json& j, std::string_view k) {
+    const Json* v = j.find(k);
+    if (v == nullptr || v->type != Json::Type::number || std::fabs(v->number) > 1e6) return {};
+    return static_cast<int>(v->number);
+}
+
+std::string text_of(const Json& j, std::string_view k) {
+    const Json* v = j.find(k);
+    return v != nullptr && v->type == Json::Type::string ? v->string : "";
+}
+
+std::map<std::string, Cached> read_cache(const fs::path& folder) {
+    std::map<std::string, Cached> cache;
+    std::string text, reason;
+    if (read_bounded_file((folder / kCacheName).string(), text, reason, kMaxRecordBytes * 4,
+                          false) != vantrel::ReadResult::ok)
+        return cache;
+    const std::optional<Json> j = parse_json(text);
+    const Json* list = j ? j->find("records") : nullptr;
+    if (list == nullptr || list->type != Json::Type::array) return cache;
+    for (const Json& item : list->array) {
+        Cached c;
+        Attempt& a = c.attempt;
+        c.stamp = text_of(item, "stamp");
+        a.started = text_of(item, "started");
+        a.day = day_of(a.started);
+        a.case_file = text_of(item, "case_file");
+        a.series = text_of(item, "series");
+        a.ended = text_of(item, "ended");
+        a.outcome = text_of(item, "outcome");
+        a.outcome_index = maybe_int(item, "outcome_index");
+        a.problems = maybe_int(item, "problems").value_or(0) != 0;
+        a.to_first_shock = maybe_int(item, "to_first_shock");
+        a.first_epinephrine = maybe_int(item, "first_epinephrine");
+        a.pulseless = maybe_int(item, "pulseless").value_or(0);
+        const std::string name = text_of(item, "json");
+        if (!name.empty() && !c.stamp.empty()) cache[name] = std::move(c);
+    }
+    return cache;
+}
+
+void write_cache(const fs::path& folder, const std::map<std::string, Cached>& cache) {
+    const auto number = [](const std::optional<int>& v) {
+        return v ? std::to_string(*v) : std::string("null");
+    };
+    std::string out = "{\"records\":[";
+    bool first = true;
+    for (const auto& [name, c] : cache) {
+        const Attempt& a = c.attempt;
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += "{\"json\":" + json_quote(name) + ",\"stamp\":" + json_quote(c.stamp) +
+               ",\"started\":" + json_quote(a.started) +
+               ",\"case_file\":" + json_quote(a.case_file) + ",\"series\":" + json_quote(a.series) +
+               ",\"ended\":" + json_quote(a.ended) + ",\"outcome\":" + json_quote(a.outcome) +
+               ",\"outcome_index\":" + number(a.outcome_index) +
+               ",\"problems\":" + (a.problems ? "1" : "0") +
+               ",\"to_first_shock\":" + number(a.to_first_shock) +
+               ",\"first_epinephrine\":" + number(a.first_epinephrine) +
+               ",\"pulseless\":" + std::to_string(a.pulseless) + "}";
+    }
+    std::string error; // the cache only saves time: a failure to write it costs nothing else
+    write_file_atomically((folder / kCacheName).string(), out + "]}\n", error);
+}
+
+// The attempts of the newest records of the folder: regular files only (a link is no record of
+// this folder), from the cache where a record is unchanged; `keep_cache` writes it again.
+std::vector<Attempt> folder_attempts(const std::string& folder, bool keep_cache) {
+    std::vector<Attempt> attempts;
+    if (folder.empty()) return attempts;
+    const fs::path dir(folder);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(dir, ec)) {
+        const std::string name = item.path().filename().string();
+        if (item.path().extension() == ".json" && !name.empty() && name.front() != '.' &&
+            item.is_regular_file(ec) && !item.is_symlink(ec))
+            names.push_back(name);
+    }
+    // Record names begin with their start time: the newest are the last.
+    std::sort(names.begin(), names.end());
+    if (names.size() > kMostRecords)
+        names.erase(names.begin(), names.end() - static_cast<std::ptrdiff_t>(kMostRecords));
+    std::map<std::string, Cached> cache = read_cache(dir), now;
+    for (const std::string& name : names) {
+        const std::string stamp = stamp_of(dir / name);
+        if (stamp.empty()) continue;
+        if (const auto hit = cache.find(name); hit != cache.end() && hit->second.stamp == stamp) {
+            now[name] = std::move(hit->second);
+        } else {
+            std::string text, reason;
+            if (read_bounded_file((dir / name).string(), text, reason, kMaxRecordBytes, false) !=
+                vantrel::ReadResult::ok)
+                continue;
+            const ReadResult read = record_from_json(text);
+            if (read.error != ReadError::none) continue; // another program's file, or damaged
+            now[name] = Cached{stamp, attempt_of(read.record, "")};
+        }
+        Attempt a = now[name].attempt;
+        a.debrief = name.substr(0, name.size() - 5) + ".html";
+        attempts.push_back(std::move(a));
+    }
+    if (keep_cache) write_cache(dir, now);
+    return attempts;
 }
 
 } // namespace
@@ -294,30 +421,7 @@ std::string progress_html(const Progress& p, int today, bool in_browser, const s
 }
 
 bool write_progress_page(const std::string& folder, std::string& error) {
-    std::vector<Attempt> attempts;
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(folder, ec)) {
-        const fs::path& path = item.path();
-        const std::string name = path.filename().string();
-        if (path.extension() == ".json" && !name.empty() && name.front() != '.')
-            files.push_back(path);
-    }
-    // Record names begin with their start time: the newest are the last.
-    std::sort(files.begin(), files.end());
-    if (files.size() > kMostRecords)
-        files.erase(files.begin(), files.end() - static_cast<std::ptrdiff_t>(kMostRecords));
-    for (const fs::path& path : files) {
-        std::string text, reason;
-        if (read_bounded_file(path.string(), text, reason, kMaxRecordBytes, false) !=
-            vantrel::ReadResult::ok)
-            continue;
-        const ReadResult read = record_from_json(text);
-        if (read.error != ReadError::none) continue; // another program's file, or damaged
-        fs::path html = path;
-        html.replace_extension(".html");
-        attempts.push_back(attempt_of(read.record, html.filename().string()));
-    }
+    std::vector<Attempt> attempts = folder_attempts(folder, true);
     std::vector<std::string> all;
     for (std::string_view f : all_case_files()) all.emplace_back(f);
     const int today = drill::local_day_today();
@@ -329,18 +433,7 @@ bool write_progress_page(const std::string& folder, std::string& error) {
 }
 
 std::string next_case_to_practise(const std::string& folder) {
-    std::vector<Attempt> attempts;
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(folder, ec)) {
-        if (item.path().extension() != ".json") continue;
-        std::string text, reason;
-        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes, false) !=
-            vantrel::ReadResult::ok)
-            continue;
-        const ReadResult read = record_from_json(text);
-        if (read.error == ReadError::none) attempts.push_back(attempt_of(read.record, ""));
-    }
-    return first_to_practise(std::move(attempts), drill::local_day_today());
+    return first_to_practise(folder_attempts(folder, false), drill::local_day_today());
 }
 
 std::string first_to_practise(std::vector<Attempt> attempts, int today) {
