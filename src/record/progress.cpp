@@ -151,9 +151,11 @@ std::string stamp_of(const fs::path& p) {
     std::error_code ec;
     const auto size = fs::file_size(p, ec);
     if (ec) return "";
-    const auto written = fs::last_write_time(p, ec).time_since_epoch().count();
+    // The clock's count may be wider than long long (128 bits in some libraries).
+    const auto written =
+        static_cast<long long>(fs::last_write_time(p, ec).time_since_epoch().count());
     if (ec) return "";
-    return std::to_string(size) + "." + std::to_string(written);
+    return std::to_string(static_cast<unsigned long long>(size)) + "." + std::to_string(written);
 }
 
 std::optional<int> maybe_int(const Json& j, std::string_view k) {
