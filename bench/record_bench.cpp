@@ -1,9 +1,11 @@
 // The case record's costs: a whole case with its record kept (the good management's run, the JSON
-// and the debrief made), the debrief page alone, the JSON written and read back, a record kept in
-// a folder of 200 or 2000 earlier ones (the index is made anew from all of them), and a replay.
+// and the debrief made), the debrief page alone, the text debrief alone, the JSON written and
+// read back, a record kept in a folder of 200 or 2000 earlier ones (the index is made anew from
+// all of them), and a replay.
 #include "flow/headless_run.h"
 #include "platform/frontend.h"
 #include "record/debrief.h"
+#include "record/debrief_text.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 #include "record/record_switches.h"
@@ -66,6 +68,11 @@ void BM_DebriefPage(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(record::debrief_html(r).size());
 }
 
+void BM_TextDebrief(benchmark::State& state) {
+    const record::CaseRecord& r = a_record();
+    for (auto _ : state) benchmark::DoNotOptimize(record::debrief_text(r).size());
+}
+
 void BM_RecordJsonRoundTrip(benchmark::State& state) {
     const record::CaseRecord& r = a_record();
     for (auto _ : state) {
@@ -107,6 +114,7 @@ void BM_Replay(benchmark::State& state) {
 BENCHMARK(BM_CaseWithoutRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CaseWithRecordKept)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DebriefPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextDebrief)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordJsonRoundTrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeepRecordBeside)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,15 @@
 // JSON. An accepted record is written out, read back (it must be accepted) and written again: the
 // two texts must be the same, and since the writer gives distinct values distinct texts (every
 // field is written, numbers in a form that reads back as the same double) that is the record
-// read back equal. Its index line is made, as the index makes one for every record it finds.
+// read back equal. Its index line is made, as the index makes one for every record it finds, and
+// its text debrief: 80 columns at most, and no byte a terminal would act on.
 // Then --replay runs on the bytes, against a copy of the shipped data folder: it ends in one of
 // its three statuses with exactly one line of printable text, on standard output when the record
 // came out the same and on standard error otherwise. VANTREL_FUZZ_REPLAY=0 leaves the replay out.
 #include "fuzz_support.h"
 
 #include "record/debrief.h"
+#include "record/debrief_text.h"
 #include "record/json.h"
 #include "record/record_json.h"
 #include "record/replay.h"
@@ -61,6 +63,28 @@ void check_round_trip(const CaseRecord& record) {
     if (twice != once) fail("the record read back writes otherwise", once + "\n----\n" + twice);
 }
 
+// Lines of at most 80 characters, no control byte but the line ends, UTF-8 well formed.
+void check_text_debrief(const CaseRecord& record) {
+    const std::string text = debrief_text(record);
+    int column = 0;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            column = 0;
+            continue;
+        }
+        if (u < 0x20 || u == 0x7F) fail("a control byte in the text debrief", text);
+        if ((u & 0xC0) != 0x80 && ++column > kTextColumns)
+            fail("a text debrief line past 80", text);
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (terminal_safe(line) != line) fail("a text debrief line a terminal may not show", line);
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+}
+
 void check_replay(const std::uint8_t* data, std::size_t size) {
     fuzz::write_scratch_file("record.json", data, size);
     std::ostringstream out, err;
@@ -95,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check_round_trip(read.record);
         const IndexEntry entry = index_entry_of(read.record, "record.html");
         if (index_html({entry}, 1).empty()) fail("an empty index");
+        check_text_debrief(read.record);
     }
     if (replay) check_replay(data, size);
     return 0;

@@ -7,11 +7,14 @@
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
+#include "record/debrief_text.h"
 #include "record/practice_run.h"
 #include "record/record_switches.h"
+#include "record/watch.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -32,6 +35,8 @@ constexpr const char* kUsage =
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
     "               [--record DIR | --no-record]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
+    "       vantrel --debrief RECORD.json [--html]\n"
+    "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
     "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
     "       vantrel --drill | --next [front end and record options]\n"
     "       vantrel --help | --version\n"
@@ -46,21 +51,29 @@ constexpr const char* kUsage =
     "  --record DIR   keep a record and a debrief of every case in DIR\n"
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
-    "  --rewind FILE  try the recorded case again from minute N (--minute N): the same patient\n"
+    "  --debrief FILE the debrief of a case record as text on standard output\n"
+    "  --html         with --debrief: write its HTML debrief again, beside the record\n"
+    "  --watch FILE   play a case record on the screen as it happened: space pauses,\n"
+    "                 RETURN plays to the next minute, ESC stops\n"
+    "  --speed N      with --watch: N times as fast (0.1 to 50, default 1)\n"
+    "  --rewind FILE  try a recorded case again from --minute N, with the same patient\n"
     "  --drill        the rhythm drill: name the monitor's strips, 20 a round\n"
     "  --next         start the case the records say to practise next\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
-    "folder or a record --replay cannot trust, 3 headless keys ran out, 4 a replayed record\n"
-    "came out different, 5 a file or standard output could not be written, 128+N the\n"
-    "terminal was ended by signal N\n";
+    "folder or a record --replay, --debrief, --watch or --rewind cannot trust, 3 headless\n"
+    "keys ran out, 4 a replayed or rewound record came out different, 5 a file or\n"
+    "standard output could not be written, 128+N the terminal was ended by signal N\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
     HeadlessOptions headless;
+    std::string debrief, watch; // --debrief FILE, --watch FILE
+    bool html = false;
+    std::optional<double> speed;
     record::PracticeAsked practice; // --rewind with --minute, --drill, --next
 };
 
@@ -84,6 +97,21 @@ std::string parse_seed(const std::string& text, Options& o) {
         }
     }
     return "--seed wants a whole number from 0 to 18446744073709551615, not '" + text + "'";
+}
+
+// A plain decimal number within the watch's speeds: "2", "0.5".
+std::string parse_speed(const std::string& text, Options& o) {
+    char* end = nullptr;
+    errno = 0;
+    const double n = text.find_first_not_of("0123456789.") == std::string::npos && !text.empty()
+                         ? std::strtod(text.c_str(), &end)
+                         : -1.0;
+    if (end && *end == '\0' && errno == 0 && n >= record::kSlowestWatch &&
+        n <= record::kFastestWatch) {
+        o.speed = n;
+        return {};
+    }
+    return "--speed wants a number from 0.1 to 50, not '" + text + "'";
 }
 
 // One option of the command line. `apply` takes the value (empty for an option without one)
@@ -134,6 +162,24 @@ constexpr OptionRule kOptions[] = {
          o.headless.data_dir = v;
          return std::string();
      }},
+    {"--debrief", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--debrief needs a record file");
+         o.debrief = v;
+         return std::string();
+     }},
+    {"--html", false,
+     [](Options& o, const std::string&) {
+         o.html = true;
+         return std::string();
+     }},
+    {"--watch", true,
+     [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--watch needs a record file");
+         o.watch = v;
+         return std::string();
+     }},
+    {"--speed", true, [](Options& o, const std::string& v) { return parse_speed(v, o); }},
     {"--rewind", true,
      [](Options& o, const std::string& v) {
          o.practice.rewind = v;
@@ -212,6 +258,14 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
     if (o.mode != Options::Mode::headless &&
         (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
         return value_error("--keys and --screenshot need --headless");
+    if (o.html && o.debrief.empty()) return value_error("--html needs --debrief");
+    if (o.speed && o.watch.empty()) return value_error("--speed needs --watch");
+    if (!o.debrief.empty() && !o.watch.empty())
+        return value_error("--debrief and --watch cannot be given together");
+    if (!o.watch.empty() &&
+        (!o.headless.keys.empty() || !o.headless.screenshot.empty() || o.headless.seed))
+        return value_error("--watch plays the record's own seed and keys: --keys, --seed and "
+                           "--screenshot do not go with it");
     if (o.practice.rewind.empty() != (o.practice.minute < 0))
         return value_error("--rewind and --minute go together");
     return std::nullopt;
@@ -249,7 +303,19 @@ bool display_available() {
     return (x && *x) || (w && *w);
 }
 
-int run_interactive(const Options& o) {
+// Writes what is held for standard output; a lost write turns the status into 5.
+int delivered(CheckedOutput& out, int status) {
+    if (const std::string& why = out.finish(); !why.empty()) {
+        std::cerr << "vantrel: cannot write to standard output: " << why << "\n";
+        return kStatusOutputFailed;
+    }
+    return status;
+}
+
+// What a run plays on its front end: the program, or a record being watched.
+using Play = std::function<int(FrontEnd&)>;
+
+int run_interactive(const Options& o, const Play& play) {
     reset_run_state();
     set_data_dir(o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
@@ -284,18 +350,27 @@ int run_interactive(const Options& o) {
         return 1;
     }
     set_front_end(fe.get());
-    const int status = o.headless.program ? o.headless.program() : run_program();
+    const int status = play(*fe);
     set_front_end(nullptr);
     return status;
 }
 
-// Writes what is held for standard output; a lost write turns the status into 5.
-int delivered(CheckedOutput& out, int status) {
-    if (const std::string& why = out.finish(); !why.empty()) {
-        std::cerr << "vantrel: cannot write to standard output: " << why << "\n";
-        return kStatusOutputFailed;
+// --watch: the record checked before any screen opens, so that its one line stays readable.
+int watch(const Options& o, std::ostream& out, CheckedOutput& stdout_buffer) {
+    record::CaseRecord r;
+    std::vector<record::TakenKey> keys;
+    if (const int status =
+            record::read_playable_record(o.watch, o.headless.data_dir, r, keys, std::cerr))
+        return status;
+    record::WatchOptions wo;
+    wo.speed = o.speed.value_or(1.0);
+    if (o.mode == Options::Mode::headless) { // no pauses; the last page on standard output
+        wo.paced = wo.hold_at_end = false;
+        HeadlessFrontEnd screen("", &out);
+        return delivered(stdout_buffer, record::watch_keys(r.case_file, r.seed, keys, screen, wo));
     }
-    return status;
+    return run_interactive(
+        o, [&](FrontEnd& fe) { return record::watch_keys(r.case_file, r.seed, keys, fe, wo); });
 }
 
 } // namespace
@@ -321,9 +396,17 @@ int main(int argc, char** argv) {
     case Options::Action::run:
         break;
     }
+    if (rec.replay && (!o.debrief.empty() || !o.watch.empty()))
+        return value_error("--replay does not go with --debrief or --watch");
+    if (rec.folder && (!o.debrief.empty() || !o.watch.empty()))
+        return value_error("--debrief and --watch keep no records: --record does not go with them");
+    if (!o.debrief.empty()) // the record alone, without the data folder
+        return delivered(stdout_buffer,
+                         record::debrief_record_file(o.debrief, o.html, out, std::cerr));
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
+    if (!o.watch.empty()) return watch(o, out, stdout_buffer);
     const bool window = o.mode == Options::Mode::window ||
                         (o.mode == Options::Mode::automatic && display_available());
     const std::string front = o.mode == Options::Mode::headless ? "headless"
@@ -340,5 +423,9 @@ int main(int argc, char** argv) {
         return delivered(stdout_buffer, record::with_records(rec, "headless", [&] {
                              return run_headless(o.headless, out);
                          }));
-    return record::with_records(rec, front, [&] { return run_interactive(o); });
+    return record::with_records(rec, front, [&] {
+        return run_interactive(o, [&](FrontEnd&) {
+            return o.headless.program ? o.headless.program() : run_program();
+        });
+    });
 }

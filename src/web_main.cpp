@@ -1,6 +1,7 @@
 // The program in a browser page: the shipped text files are packed into the page and mounted at
-// a fixed path, and the run goes from start-up to its end as it does natively. "?drill" runs the
-// rhythm drill instead, and "?rewind=NAME&minute=N" tries a case the page keeps again from N.
+// a fixed path, and the run goes from start-up to its end as it does natively; or a record
+// chosen in the page is watched. "?drill" runs the rhythm drill instead, "?next" the case to
+// practise next, and "?rewind=NAME&minute=N" tries a case the page keeps again from N.
 #include "drill/drill_flow.h"
 #include "drill/round_record.h"
 #include "drill/schedule.h"
@@ -13,6 +14,7 @@
 #include "record/record_json.h"
 #include "record/record_switches.h"
 #include "record/rewind.h"
+#include "record/watch.h"
 
 #include <fstream>
 #include <sstream>
@@ -91,13 +93,34 @@ int main() {
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
     record::RewindPlan plan;
-    const bool rewind = !options.drill && !options.rewind.empty() && options.minute >= 0 &&
-                        plan_web_rewind(options, plan);
+    const bool rewind = options.watch.empty() && !options.drill && !options.rewind.empty() &&
+                        options.minute >= 0 && plan_web_rewind(options, plan);
     reset_run_state();
     reset_platform();
     set_data_dir(kWebDataDir);
     set_run_seed(options.fixed_seed, options.seed);
     const auto fe = make_web_front_end(options);
+    if (!options.watch.empty()) {
+        // A record to watch, played on the canvas; its pauses are silent notes, which give the
+        // browser its turns (the viewer's keys come in meanwhile).
+        record::CaseRecord r;
+        std::vector<record::TakenKey> keys;
+        std::ostringstream why;
+        if (record::check_playable_record(options.watch, "the record", kWebDataDir, r, keys, why) ==
+            record::kReplaySame) {
+            record::WatchOptions wo;
+            wo.speed = options.speed;
+            wo.sleep = [&fe](double seconds) { fe->play({Note{-1, seconds}}); };
+            return record::watch_keys(r.case_file, r.seed, keys, *fe, wo);
+        }
+        std::string line = why.str();
+        while (!line.empty() && line.back() == '\n') line.pop_back();
+        web_refuse_watch(line);
+        reset_run_state();
+        reset_platform();
+        set_data_dir(kWebDataDir);
+        set_run_seed(options.fixed_seed, options.seed);
+    }
     set_front_end(fe.get());
     // Every finished record and its debrief go to the page, which shows them under the canvas.
     // The progress page is made again from the kept records after each of them.

@@ -2,7 +2,7 @@
 # Runs the real program in a terminal (a tmux pane) the way a user would: the title page must
 # appear, keys must reach the menus and the order line, and every way out (ESC at the escape
 # menu, the error trap, Ctrl-C, SIGTERM, SIGHUP, SIGQUIT) must leave the terminal as it was found,
-# with the right exit status.
+# with the right exit status. A record watched plays to its last page, and ESC stops it.
 # Usage: bash tests/terminal_pty.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) without tmux.
 set -u
 
@@ -104,6 +104,29 @@ sleep 0.3
 tmx resize-window -t small -x 90 -y 28
 reach_title && kill -s TERM "$(pid_of)"
 check_restored 143
+
+# Watching a record: it plays on the terminal's own screens to the record's last page, which
+# stays until a key; ESC stops a watch at once. Either way the terminal is as it was.
+records="$work/records"
+"$program" --headless --seed 2 --data "$data" --record "$records" --keys \
+    "{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}$(printf '{RET}%.0s' {1..19})transfer{RET}" \
+    >/dev/null
+record=$(ls "$records"/*.json 2>/dev/null | head -n1)
+case_name=watch
+if [ -z "$record" ]; then
+    fail "no record to watch"
+else
+    start_case watch 100 30 C.UTF-8 --data "$data" --watch "$record" --speed 20
+    wait_for_text "FINAL OUTCOME:" 20 || fail "the watch did not reach the record's last page"
+    sleep 0.5
+    [ -s "$work/watch/status" ] && fail "the watch ended before a key at the last page"
+    tmx send-keys -t watch x
+    check_restored 0
+    start_case watch-esc 100 30 C.UTF-8 --data "$data" --watch "$record"
+    wait_for_text "ORDERS:" 20 || fail "the watch shows no minute"
+    tmx send-keys -t watch-esc Escape
+    check_restored 0
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -2,8 +2,9 @@
 // canvas shows, pixel for pixel, with the picture a headless run of the same keys draws: on a
 // desktop window, on a phone, a tablet and a laptop (the page's fit, the device keyboard, the
 // on-screen keys), through a fibrillation and an agonal minute, and with a debrief handed to the
-// page under the canvas. Run by web_chromium.sh, which builds the page, serves it on 127.0.0.1
-// and finds the tools:
+// page under the canvas (the button that scrolls to it, past cases reopened as debriefs); a phone
+// asked to turn and followed above its keyboard; a long debrief read on a phone and printed. Run
+// by web_chromium.sh, which builds the page, serves it on 127.0.0.1 and finds the tools:
 //   node web_chromium.mjs URL PROGRAM DATA_DIR WORK_DIR NODE_MODULES_DIR CHROMIUM
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -113,6 +114,9 @@ async function main() {
     await compareStrips(browser);
     await showDebriefs(browser);
     await debriefAfterCase(browser);
+    await phoneHints(browser);
+    await debriefOnPhoneAndPaper(browser);
+    await watchInBrowser(browser);
     await rewindFromTheDebrief(browser);
     await drillInThePage(browser);
     await progressInThePage(browser);
@@ -663,8 +667,27 @@ async function showDebriefs(browser) {
     ['2026-12-21 19:30', 'EASY.B', 'Transferred to the coronary care unit.'], ['2026-12-21 18:02', 'PEDI.C', 'left'],
     ['?', '?', '?'], ['?', '7', '?'], ['?', '?', '?']]), `the list read back: ${JSON.stringify(rows)}`);
   check(await page.evaluate(() => document.getElementById('debrief').hidden), 'after a reload a debrief shows before any case');
+  // The cases kept with their debriefs open them again; records kept without one only save.
+  step = 'debrief: a past case reopened';
+  const opens = await page.evaluate(() => [...document.querySelectorAll('#past-list tr td:nth-child(2)')].map((c) => !!c.querySelector('a')));
+  check(JSON.stringify(opens) === JSON.stringify([true, true, false, false, false, false, false]),
+        `the cases that open their debrief: ${JSON.stringify(opens)}`);
+  await page.click('#past-list tr:nth-child(2) td:nth-child(2) a');
+  await page.waitForFunction(() => {
+    const f = document.getElementById('debrief-page');
+    return f.contentDocument && f.contentDocument.getElementById('last');
+  });
+  const reopened = await page.evaluate(() => ({
+    title: document.getElementById('debrief-title').textContent, shown: !document.getElementById('debrief').hidden,
+    typed: document.getElementById('debrief-page').contentDocument.getElementById('typed').textContent,
+    saves: document.getElementById('save-debrief').download, focus: document.activeElement === document.body,
+  }));
+  check(reopened.shown && reopened.title === 'Debrief of 2026-12-22 07:04 EASY.A' &&
+        reopened.typed === 'Typed: <script>alert(1)</script>' && reopened.saves === 'vantrel-EASY.A-2026-12-22-07-04-31.html',
+        `the past case reopened: ${JSON.stringify(reopened)}`);
+  await page.waitForFunction(() => document.activeElement === document.body);
   // Each kept record saves as the file it was, from the list and from the debrief's own link.
-  for (const link of ['#past-list tr:first-child a', '#save-record']) {
+  for (const link of ['#past-list tr:first-child td:nth-child(4) a', '#save-record']) {
     if (link === '#save-record') await page.evaluate((a) => window.vantrelShowDebrief(a[0], a[1]), [kRecord, kDebrief]);
     const [download] = await Promise.all([page.waitForEvent('download'), page.click(link)]);
     const file = fs.readFileSync(await download.path(), 'utf8');
@@ -684,6 +707,12 @@ async function showDebriefs(browser) {
   check(kept === 100, `${kept} records kept after 118`);
   const oldest = await page.evaluate(() => localStorage.getItem('vantrel.record.000000000000001.000000'));
   check(oldest === null, 'the oldest record was not the one to go');
+  const pages = await page.evaluate(() => {
+    const names = Object.keys(localStorage);
+    const debriefs = names.filter((k) => k.startsWith('vantrel.debrief.'));
+    return { debriefs: debriefs.length, orphans: debriefs.filter((k) => !names.includes('vantrel.record.' + k.slice(16))).length };
+  });
+  check(pages.debriefs === 100 && pages.orphans === 0, `debriefs kept beside the records: ${JSON.stringify(pages)}`);
 
   // A full storage: the oldest of ours make room, nobody else's entry goes; a record too large
   // for the storage is not kept, costs no other record, and the page says so.
@@ -729,6 +758,8 @@ async function showDebriefs(browser) {
   await page.click('#past-clear');
   const cleared = await page.evaluate(() => ({ past: document.getElementById('past').hidden, others: localStorage.getItem('someone.else') }));
   check(await keptRecords(page) === 0, 'clear left records behind');
+  check(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('vantrel.debrief.')).length) === 0,
+        'clear left debriefs behind');
   check(cleared.past && cleared.others === 'kept', `after clear: ${JSON.stringify(cleared)}`);
   await context.close();
 }
@@ -768,7 +799,202 @@ async function debriefAfterCase(browser) {
     figures.push(`debrief after a case: shown under the canvas, ${view.frame.toFixed(0)} px tall, saves as ${view.links}`);
     const again = await compare(page, ref.png);
     check(again.mismatches === 0, 'the debrief changed the canvas');
+
+    // On a laptop the debrief is all below the fold: a button under the canvas, above the
+    // fold, scrolls to it and leaves the keys with the program.
+    step = 'debrief after a case: the button';
+    await page.waitForTimeout(100);
+    const jump = await page.evaluate(() => {
+      const b = document.getElementById('to-debrief');
+      const r = b.getBoundingClientRect();
+      return { shown: b.offsetHeight > 0, top: r.top, bottom: r.bottom, fold: window.innerHeight, text: b.textContent,
+               debriefTop: document.getElementById('debrief').getBoundingClientRect().top,
+               canvasBottom: document.getElementById('screen').getBoundingClientRect().bottom,
+               hint: document.getElementById('turnhint').offsetHeight };
+    });
+    check(jump.shown && jump.text === 'Debrief \u2193' && jump.top >= jump.canvasBottom && jump.bottom <= jump.fold,
+          `the button: ${JSON.stringify(jump)}`);
+    check(jump.debriefTop >= jump.fold, `the debrief starts at ${jump.debriefTop}, above the fold at ${jump.fold}`);
+    check(jump.hint === 0, 'a laptop is asked to turn the phone');
+    await page.click('#to-debrief');
+    await page.waitForTimeout(200);
+    const after = await page.evaluate(() => ({
+      top: document.getElementById('debrief').getBoundingClientRect().top, fold: window.innerHeight,
+      focus: document.activeElement === document.body,
+    }));
+    check(after.top >= -1 && after.top < after.fold / 4 && after.focus, `after the button: ${JSON.stringify(after)}`);
+    check((await compare(page, ref.png)).mismatches === 0, 'the button changed the canvas');
+    // The case just kept opens again from the list.
+    await page.click('#past-list tr:first-child td:nth-child(2) a');
+    await page.waitForTimeout(200);
+    const again2 = await page.evaluate(() => ({
+      title: document.getElementById('debrief-title').textContent,
+      chart: !!document.getElementById('debrief-page').contentDocument.querySelector('svg.chart'),
+    }));
+    check(/^Debrief of \d{4}-\d\d-\d\d \d\d:\d\d [A-Z]+\.[A-Z]$/.test(again2.title) && again2.chart, `the case reopened: ${JSON.stringify(again2)}`);
   }
+  await context.close();
+}
+
+// A phone held upright is asked to turn; held sideways with its keyboard open, the page follows
+// the visual viewport so that the ORDERS row and the line under it stand above the keyboard. The
+// keyboard is played by a visual viewport of the test's own, which the page cannot tell apart.
+async function phoneHints(browser) {
+  const phone = kDevices[0];
+  step = 'phone: the hint to turn it';
+  const context = await deviceContext(browser, phone);
+  await context.addInitScript(() => {
+    const listeners = [];
+    let keyboard = null;
+    const fake = {
+      get width() { return window.innerWidth; },
+      get height() { return keyboard === null ? window.innerHeight : window.innerHeight - keyboard; },
+      offsetTop: 0, offsetLeft: 0, pageTop: 0, pageLeft: 0, scale: 1,
+      addEventListener: (type, f) => { if (type === 'resize') listeners.push(f); },
+      removeEventListener: () => {},
+    };
+    Object.defineProperty(window, 'visualViewport', { configurable: true, get: () => fake });
+    window.testKeyboard = (covered) => { keyboard = covered; for (const f of listeners) f(); };
+  });
+  const page = await openPage(context, '?seed=1');
+  const hint = () => page.evaluate(() => {
+    const h = document.getElementById('turnhint');
+    return { shown: h.offsetHeight > 0, text: h.textContent, bottom: h.getBoundingClientRect().bottom, fold: window.innerHeight };
+  });
+  const upright = await hint();
+  check(upright.shown && /sideways/.test(upright.text) && upright.bottom <= upright.fold,
+        `held upright: ${JSON.stringify(upright)}`);
+  checkFit(await measureFit(page), 'phone upright with the hint');
+  await page.setViewportSize({ width: phone.viewport.height, height: phone.viewport.width });
+  await page.waitForTimeout(100);
+  check(!(await hint()).shown, 'held sideways, the phone is still asked to turn');
+  checkFit(await measureFit(page), 'phone sideways without the hint');
+
+  step = 'phone: sideways with the keyboard open';
+  const rows = () => page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const row = r.height / 25;
+    return { top: r.top + 17 * row, bottom: r.top + 19 * row, shown: window.visualViewport.height, scrolled: window.scrollY };
+  });
+  const closed = await rows();
+  const covered = Math.round(closed.shown * 0.55);
+  check(closed.bottom > closed.shown - covered, `the ORDERS row (${closed.bottom}) would not be covered by a keyboard`);
+  await page.evaluate((c) => window.testKeyboard(c), covered);
+  await page.waitForTimeout(100);
+  const open = await rows();
+  check(open.top >= -0.5 && open.bottom <= open.shown + 0.5,
+        `with the keyboard open the ORDERS row stands at ${open.top.toFixed(0)}-${open.bottom.toFixed(0)} of ${open.shown} px shown`);
+  await page.evaluate(() => window.testKeyboard(null));
+  await page.waitForTimeout(100);
+  check(await page.evaluate(() => document.body.style.paddingBottom === ''), 'the room for the keyboard stays after it closed');
+  figures.push(`phone sideways: the ORDERS row scrolled ${open.scrolled.toFixed(0)} px to stand above a keyboard over ${covered} px`);
+  await context.close();
+}
+
+// The debrief of a long case (45 minutes, three orders a minute): on a phone its chart's labels
+// are readable and the page no wider than the phone; on paper, order and reply lines are one
+// size and the whole prints on at most two pages of A4 and of Letter.
+async function debriefOnPhoneAndPaper(browser) {
+  step = 'debrief of a long case';
+  const folder = path.join(work, 'long-case');
+  let keys = '{NOW}x{RET}n{RET}{RET}defib 200{RET}iv{RET}epi 1 mg{RET}lidocaine 100 mg{RET}';
+  for (let i = 0; i < 44; i++) keys += 'defib 360{RET}abg{RET}{RET}epi 1 mg{RET}';
+  keys += 'transfer{RET}{RET}{RET}n{ESC}{ESC}';
+  const run = spawnSync(program, ['--headless', '--seed', '2', '--data', dataDir, '--record', folder, '--keys', keys],
+                        { encoding: 'utf8' });
+  const names = fs.existsSync(folder) ? fs.readdirSync(folder) : [];
+  const htmlName = names.find((n) => n.endsWith('.html') && n !== 'index.html');
+  const jsonName = names.find((n) => n.endsWith('.json'));
+  if (!check(run.status === 0 && htmlName && jsonName, `no record of the long case: ${run.stderr}`)) return;
+  const html = fs.readFileSync(path.join(folder, htmlName), 'utf8');
+  const record = JSON.parse(fs.readFileSync(path.join(folder, jsonName), 'utf8'));
+  const last = record.minutes[record.minutes.length - 1].minute;
+  check(last >= 40, `the long case ended at minute ${last}`);
+
+  const context = await deviceContext(browser, kDevices[0]);
+  const page = await context.newPage();
+  await page.setContent(html);
+  step = 'debrief of a long case: on a phone';
+  const phone = await page.evaluate(() => {
+    const svg = document.querySelector('svg.chart');
+    const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+    const texts = [...svg.querySelectorAll('text')];
+    const minutes = texts.filter((t) => t.getAttribute('text-anchor') === 'middle' && /^\d+$/.test(t.textContent))
+      .map((t) => Number(t.textContent));
+    return { label: Math.min(...texts.map((t) => parseFloat(getComputedStyle(t).fontSize))) * scale,
+             minutes, wide: document.documentElement.scrollWidth, view: window.innerWidth };
+  });
+  check(phone.label >= 11, `the chart's labels are ${phone.label.toFixed(1)} px on a 390 px phone`);
+  check(phone.wide <= phone.view, `the page is ${phone.wide} px wide on a ${phone.view} px phone`);
+  check(phone.minutes[phone.minutes.length - 1] <= last + 1 && phone.minutes[phone.minutes.length - 1] > last - 5,
+        `the time axis ends at ${phone.minutes[phone.minutes.length - 1]} for a case whose last minute is ${last}`);
+
+  step = 'debrief of a long case: on paper';
+  await page.emulateMedia({ media: 'print' });
+  const sizes = await page.evaluate(() => {
+    const size = (sel) => [...document.querySelectorAll(sel)].map((e) => getComputedStyle(e).fontSize);
+    return { orders: [...new Set(size('.timeline td b'))], replies: [...new Set(size('.timeline td span.small'))],
+             results: [...new Set(size('.timeline td div.small'))] };
+  });
+  check(sizes.orders.length === 1 && sizes.replies.length === 1 && sizes.orders[0] === sizes.replies[0] &&
+        sizes.results.every((r) => r === sizes.orders[0]), `printed type sizes: ${JSON.stringify(sizes)}`);
+  for (const format of ['A4', 'Letter']) {
+    const pdf = await page.pdf({ format, margin: { top: '10mm', bottom: '10mm', left: '10mm', right: '10mm' } });
+    const count = (pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length;
+    check(count >= 1 && count <= 2, `the debrief of a ${last}-minute case prints on ${count} ${format} pages`);
+    figures.push(`debrief of a ${last}-minute case with ${record.orders.length} orders: ${count} ${format} page(s)`);
+  }
+  await context.close();
+}
+
+// A record chosen in the page's file picker plays on the canvas to the learner's last page, the
+// same pixels as the learner's own run; a record that cannot be trusted is refused in one line
+// and the run starts as usual.
+async function watchInBrowser(browser) {
+  step = 'watch a record';
+  const folder = path.join(work, 'watch-record');
+  const keys = '{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}' + '{RET}'.repeat(19) + 'transfer{RET}';
+  const run = spawnSync(program, ['--headless', '--seed', '2', '--data', dataDir, '--record', folder, '--keys', keys],
+                        { encoding: 'utf8' });
+  const name = fs.existsSync(folder) ? fs.readdirSync(folder).find((n) => n.endsWith('.json')) : null;
+  if (!check(run.status === 3 && name, `no record to watch (status ${run.status}): ${run.stderr}`)) return;
+  const file = path.join(folder, name);
+  const ref = reference(keys, 2);
+  check(/FINAL OUTCOME/.test(ref.text), `the learner's run does not end the case:\n${ref.text}`);
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  check(await page.evaluate(() => document.getElementById('watch').hidden), 'the watch section shows before it is asked for');
+  await page.click('#help .watch-link');
+  check(!(await page.evaluate(() => document.getElementById('watch').hidden)), 'the link does not show the watch section');
+  await page.selectOption('#watch-speed', '10');
+  const started = Date.now();
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#watch-file', file)]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const said = await page.evaluate(() => ({ status: document.getElementById('status').textContent, url: location.search }));
+  check(/Watching a record/.test(said.status) && /watch/.test(said.url) && /speed=10/.test(said.url), `watching: ${JSON.stringify(said)}`);
+  await page.waitForFunction(() => Module.vantrel.stats.waiting || Module.vantrel.stats.exitStatus !== null, null, { timeout: 90000 })
+    .catch(() => fail('the watch did not reach the end of the record'));
+  const seconds = (Date.now() - started) / 1000;
+  const c = await compare(page, ref.png);
+  check(c.lit > 0 && c.mismatches === 0, `${c.mismatches} pixels of the watched last page differ from the learner's:\n${ref.text}`);
+  figures.push(`watch in the browser: a ${JSON.parse(fs.readFileSync(file, 'utf8')).minutes.length}-minute record at speed 10 in ${seconds.toFixed(1)} s`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => Module.vantrel.stats.exitStatus !== null, null, { timeout: 5000 })
+    .catch(() => fail('a key at the end of the record did not end the watch'));
+  check(await page.evaluate(() => Module.vantrel.stats.exitStatus) === 0, 'the watch ended with an error');
+
+  step = 'watch a record it cannot trust';
+  const bad = path.join(work, 'not-a-record.json');
+  fs.writeFileSync(bad, '{"schema": 1, "case_file": "EASY.A"');
+  await page.goto(url + '?seed=1');
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await page.click('#help .watch-link');
+  await Promise.all([page.waitForNavigation(), page.setInputFiles('#watch-file', bad)]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await page.waitForTimeout(200);
+  const refused = await page.evaluate(() => document.getElementById('status').textContent);
+  check(/^This record cannot be watched: the record: /.test(refused) && !/\n/.test(refused), `refused: "${refused}"`);
+  await expectPage(page, 'watch refused: the run starts', '{NOW}{RET}', ['Enter'], 320);
   await context.close();
 }
 

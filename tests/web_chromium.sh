@@ -4,7 +4,8 @@
 # title, the menus, a case, an order typed and echoed, the escape menu and the end of the run,
 # each page compared pixel for pixel with the picture a headless run of the same keys draws; the
 # same on a phone, a tablet and a laptop, with the page's fit, the device keyboard and the
-# on-screen keys; a fibrillation and an agonal minute; the debrief under the canvas.
+# on-screen keys; a fibrillation and an agonal minute; the debrief under the canvas, the button to
+# it, past cases reopened, the phone's hint and keyboard, and a long debrief on a phone and paper.
 # Prints the sizes of the page's files, its load time and the key-to-echo latency.
 # Usage: bash tests/web_chromium.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped) when the
 # WebAssembly toolchain, node, npm, python3 or chromium is missing, or playwright-core cannot be

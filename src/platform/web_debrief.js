@@ -1,13 +1,15 @@
 // The debrief under the canvas: the program hands over each finished case record (JSON) and its
 // debrief (a whole HTML document) through window.vantrelShowDebrief. The page shows the debrief
-// in a frame that runs no scripts, offers both as files, and keeps the records in the browser's
-// storage for a list of past cases. Nothing here touches the canvas or the key queue, and
-// nothing calls into the program.
+// in a frame that runs no scripts, with a button under the canvas that scrolls to it, offers both
+// as files, and keeps both in the browser's storage for a list of past cases, each of which
+// opens its debrief again. Nothing here touches the canvas or the key queue, and nothing calls
+// into the program.
 // The toolchain's JavaScript optimiser reads only plain modern JavaScript: no destructuring.
 (function () {
   'use strict';
 
   const kPrefix = 'vantrel.record.'; // one storage entry per record, named by when it was kept
+  const kPagePrefix = 'vantrel.debrief.'; // its debrief, under the same stamp
   const kKept = 100;                 // the newest records kept; older ones make room
   const kLongestField = 80;          // characters of a field shown in the list
   const kLargest = 1000000;          // characters; a larger record would empty the list for nothing
@@ -25,6 +27,9 @@
   const kDrillPrefix = 'vantrel.drill.round.'; // the drill's rounds, named by when they were kept
   const kDrillSchedule = 'vantrel.drill.schedule';
   const kDrillKept = 200;
+  const title = document.getElementById('debrief-title');
+  const jump = document.getElementById('jump');
+  const toDebrief = document.getElementById('to-debrief');
   let links = [];     // the files offered for the debrief shown
   let keptLinks = []; // the files offered from the list
   let serial = 0;
@@ -107,8 +112,12 @@
     return names.sort();
   }
 
+  // A record goes with its debrief.
   function forget(store, name) {
-    try { store.removeItem(name); } catch (err) { /* nothing more to do */ }
+    try {
+      store.removeItem(name);
+      if (name.indexOf(kPrefix) === 0) store.removeItem(kPagePrefix + name.slice(kPrefix.length));
+    } catch (err) { /* nothing more to do */ }
   }
 
   function full(err) {
@@ -116,22 +125,17 @@
                      err.code === 22 || err.code === 1014);
   }
 
-  // Keeps the whole record; the oldest make room when the list is full or the storage is. Only
-  // a full storage costs old records: any other refusal, or a record too large to be kept at
-  // all, leaves the list as it was. The name it is kept under, or null.
-  function keep(json) {
-    const store = storage();
-    if (!store) return null;
-    const names = keptNames(store);
-    while (names.length >= kKept) forget(store, names.shift());
-    const stamp = String(Date.now()).padStart(15, '0') + '.' + String(serial++).padStart(6, '0');
+  // Stores `text` under `name`; the oldest records in `names` make room when the storage is full.
+  // Only a full storage costs old records: any other refusal, or a text too large to be kept at
+  // all, leaves the list as it was.
+  function putItem(shelf, names, name, text) {
     for (;;) {
       try {
-        store.setItem(kPrefix + stamp, json);
-        return kPrefix + stamp;
+        shelf.setItem(name, text);
+        return true;
       } catch (err) {
-        if (!full(err) || !names.length || json.length > kLargest) return null;
-        forget(store, names.shift());
+        if (!full(err) || !names.length || text.length > kLargest) return false;
+        forget(shelf, names.shift());
       }
     }
   }
@@ -203,11 +207,30 @@
     } catch (err) { /* the schedule is rebuilt from the rounds that were kept */ }
   }
 
+  // Keeps the whole record, then its debrief; a record kept without its debrief (no room for
+  // both) is still listed and saved. The name the record is kept under, or null.
+  function keep(json, html) {
+    const shelf = storage();
+    if (!shelf) return null;
+    const names = keptNames(shelf);
+    while (names.length >= kKept) forget(shelf, names.shift());
+    const stamp = String(Date.now()).padStart(15, '0') + '.' + String(serial++).padStart(6, '0');
+    if (!putItem(shelf, names, kPrefix + stamp, json)) return null;
+    if (html) putItem(shelf, names, kPagePrefix + stamp, html);
+    return kPrefix + stamp;
+  }
+
   function cell(row, text) {
     const td = document.createElement('td');
     td.textContent = text;
     row.appendChild(td);
     return td;
+  }
+
+  function keptPage(store, name) {
+    let page = null;
+    try { page = store.getItem(kPagePrefix + name.slice(kPrefix.length)); } catch (err) { page = null; }
+    return typeof page === 'string' && page ? page : null;
   }
 
   // The list of kept cases, newest first; every text goes in as text, never as markup.
@@ -224,7 +247,21 @@
       const record = parsed(text);
       const row = document.createElement('tr');
       cell(row, when(record));
-      cell(row, caseFile(record));
+      const page = keptPage(store, name);
+      if (page) {
+        const open = document.createElement('a');
+        open.href = '#';
+        open.textContent = caseFile(record);
+        open.title = 'open the debrief';
+        open.addEventListener('click', (e) => {
+          e.preventDefault();
+          showPage(text, page, when(record) + ' ' + caseFile(record));
+          section.scrollIntoView({ block: 'start' });
+        });
+        cell(row, '').appendChild(open);
+      } else {
+        cell(row, caseFile(record));
+      }
       cell(row, outcome(record));
       const save = document.createElement('a');
       save.href = '#';
@@ -250,17 +287,28 @@
     } catch (err) { /* the frame keeps its own scroll bar */ }
   }
 
-  function showDebrief(json, html) {
+  // Shows a debrief in the frame with its two files; `which` names a past case, or is empty for
+  // the case just ended.
+  function showPage(json, html, which) {
     for (const url of links) URL.revokeObjectURL(url);
     links = [];
     const record = parsed(json);
     offer(saveRecord, json, 'application/json', fileName(record, '.json'), links);
     offer(saveDebrief, html, 'text/html', fileName(record, '.html'), links);
+    title.textContent = which ? 'Debrief of ' + which : 'Debrief of the last case';
     section.hidden = false; // first, so that the frame has a width to lay the debrief out in
     frame.srcdoc = html;
+  }
+
+  function showDebrief(json, html) {
+    showPage(json, html, '');
     shown.debriefs++;
-    const name = keep(json);
-    showRewind(record, name);
+    if (jump.hidden) {
+      jump.hidden = false;
+      window.dispatchEvent(new Event('resize')); // the canvas makes room for the button
+    }
+    const name = keep(json, html);
+    showRewind(parsed(json), name);
     if (name) {
       shown.kept++;
       note.textContent = '';
@@ -305,13 +353,16 @@
 
   // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
   // goes to the program rather than to the link again.
-  for (const part of [section, past, document.getElementById('progress')]) {
+  for (const part of [section, past, document.getElementById('watch'), document.getElementById('progress')]) {
     if (!part) continue;
     part.addEventListener('click', (e) => {
       const link = e.target && e.target.closest ? e.target.closest('a') : null;
       if (link && e.detail > 0) setTimeout(() => link.blur(), 0);
     });
   }
+  // The button never takes the focus: the next RETURN still goes to the program.
+  toDebrief.addEventListener('mousedown', (e) => e.preventDefault());
+  toDebrief.addEventListener('click', () => section.scrollIntoView({ block: 'start' }));
   frame.addEventListener('load', sizeFrame);
   window.addEventListener('resize', sizeFrame);
   clear.addEventListener('click', (e) => {
@@ -326,4 +377,37 @@
     link.addEventListener('click', (e) => { if (!link.download) e.preventDefault(); });
   }
   showKept();
+
+  // A record chosen to watch: its text is kept for this tab and the page loads again to watch it
+  // (the program reads it once as it starts; see web_page.js).
+  const watchFile = document.getElementById('watch-file');
+  const watchSpeed = document.getElementById('watch-speed');
+  const watchNote = document.getElementById('watch-note');
+  const watchPart = document.getElementById('watch');
+  for (const link of document.querySelectorAll('.watch-link')) {
+    link.addEventListener('click', (e) => {
+      e.preventDefault();
+      if (e.detail > 0) setTimeout(() => link.blur(), 0);
+      watchPart.hidden = false;
+      watchPart.scrollIntoView({ block: 'start' });
+    });
+  }
+  watchFile.addEventListener('change', () => {
+    const file = watchFile.files && watchFile.files[0];
+    if (!file) return;
+    if (file.size > 8 * 1024 * 1024) {
+      watchNote.textContent = 'That file is larger than a case record can be.';
+      return;
+    }
+    file.text().then((text) => {
+      try {
+        window.sessionStorage.setItem('vantrel.watch', text);
+      } catch (err) {
+        watchNote.textContent = 'This browser could not hold the record to watch it.';
+        return;
+      }
+      const speed = Number(watchSpeed.value) || 1;
+      window.location.search = '?watch&speed=' + speed;
+    }, () => { watchNote.textContent = 'The file could not be read.'; });
+  });
 })();

@@ -32,6 +32,14 @@ EM_JS(double, web_seconds_since_midnight, (), {
 EM_JS(void, web_finished, (int status), { Module['vantrel'].finished(status); });
 EM_JS(double, web_asked_seed, (), { return Module['vantrel'].askedSeed(); });
 EM_JS(int, web_asked_green, (), { return Module['vantrel'].askedGreen() ? 1 : 0; });
+EM_JS(double, web_asked_speed, (), { return Module['vantrel'].askedSpeed(); });
+EM_JS(int, web_watch_size, (), { return Module['vantrel'].watchBytes().length; });
+EM_JS(void, web_watch_copy, (char* to, int size), {
+    HEAPU8.set(Module['vantrel'].watchBytes().subarray(0, size), to);
+});
+EM_JS(void, web_watch_refused, (const char* why, int size), {
+    Module['vantrel'].watchRefused(new TextDecoder().decode(HEAPU8.subarray(why, why + size)));
+});
 // Decoded by length, so a NUL in either text cannot cut it short. A fault in the page's debrief
 // code is the page's own: it never reaches the program.
 EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html, int html_size), {
@@ -182,6 +190,12 @@ WebOptions web_page_options() {
     o.next = web_asked_next() != 0;
     o.rewind = page_text(0, "");
     o.minute = web_asked_minute();
+    const int size = web_watch_size();
+    if (size > 0) {
+        o.watch.resize(static_cast<std::size_t>(size));
+        web_watch_copy(o.watch.data(), size);
+        o.speed = web_asked_speed();
+    }
     return o;
 }
 
@@ -229,6 +243,10 @@ void web_keep_drill(const std::string& round_json, const std::string& schedule_j
 
 void web_notice(const std::string& line) {
     web_say(line.data(), text_size(line));
+}
+
+void web_refuse_watch(const std::string& why) {
+    web_watch_refused(why.data(), static_cast<int>(std::min<std::size_t>(why.size(), INT_MAX)));
 }
 
 std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options) {

@@ -15,11 +15,13 @@ namespace vantrel {
 inline constexpr const char* kWebDataDir = "/vantrel/data";
 
 // What the page's address asks for: "?seed=N" for a reproducible run, "?green" for green
-// phosphor.
+// phosphor; "?watch&speed=N" with a record chosen in the page's file picker, to watch it.
 struct WebOptions {
     bool fixed_seed = false;
     unsigned long long seed = 0;
     bool green = false;
+    std::string watch; // the record's text; empty: a run
+    double speed = 1.0;
     bool drill = false; // "?drill": the rhythm drill
     std::string rewind; // "?rewind=NAME&minute=N": a record the page keeps, tried again from N
     int minute = -1;
@@ -27,6 +29,9 @@ struct WebOptions {
 };
 
 WebOptions web_page_options();
+
+// The page says why the record chosen cannot be watched (one line), and the run starts instead.
+void web_refuse_watch(const std::string& why);
 
 std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options);
 

@@ -68,7 +68,7 @@
     const keysWidth = buttons && buttons.offsetWidth ? buttons.offsetWidth + gap : 0;
     const keysHeight = buttons && buttons.offsetHeight ? buttons.offsetHeight + gap : 0;
     let spare = 16 + (beside ? 0 : keysHeight);
-    for (const id of ['help', 'touchhelp', 'status']) spare += outerHeight(document.getElementById(id));
+    for (const id of ['help', 'touchhelp', 'status', 'turnhint', 'jump']) spare += outerHeight(document.getElementById(id));
     const w = Math.max(1, document.documentElement.clientWidth - 16 - (beside ? keysWidth : 0));
     // The window's height, with or without the device keyboard: a page shrunk to the room above
     // the keyboard of a phone held sideways could not be read. The browser scrolls the typing
@@ -79,6 +79,36 @@
     const px = (n) => Math.max(1, Math.floor(n * scale * dpr + 1e-6)) / dpr;
     canvas.style.width = px(kBoxWidth) + 'px';
     canvas.style.height = px(kBoxHeight) + 'px';
+    // The device keyboard's field sits on the ORDERS row, where the browser scrolls to show it.
+    if (typing) {
+      typing.style.bottom = 'auto';
+      typing.style.top = Math.floor(px(kBoxHeight) * (kOrdersRow - 1) / kPageRows) + 'px';
+    }
+    followKeyboard();
+  }
+
+  // The device keyboard of a phone held sideways covers most of the screen. While it is open
+  // the page follows the visual viewport (the part the keyboard leaves): it scrolls so that the
+  // ORDERS row and the line under it stand just above the keyboard, with room added at the foot
+  // of the page for the scroll.
+  const kOrdersRow = 18, kPageRows = 25;
+  const kKeyboardShare = 0.15; // less of the window covered is a toolbar, not a keyboard
+
+  function followKeyboard() {
+    const vv = window.visualViewport;
+    if (!vv) return;
+    const covered = window.innerHeight - vv.height;
+    const open = covered > kKeyboardShare * window.innerHeight &&
+                 document.documentElement.classList.contains('touch');
+    document.body.style.paddingBottom = open ? Math.ceil(covered) + 'px' : '';
+    if (!open) return;
+    const r = canvas.getBoundingClientRect();
+    const rowHeight = r.height / kPageRows;
+    const rowTop = window.scrollY + r.top + rowHeight * (kOrdersRow - 1);
+    const rowBottom = rowTop + 2 * rowHeight;
+    const shownTop = window.scrollY + vv.offsetTop;
+    if (rowTop >= shownTop && rowBottom <= shownTop + vv.height) return;
+    window.scrollTo(0, Math.max(0, Math.ceil(rowBottom - vv.height - vv.offsetTop)));
   }
 
   // A change of device pixels alone (the window moved to another screen, the page zoomed) need
@@ -178,7 +208,7 @@
   // RETURN or a blank pressed while a link under the screen has the keyboard's focus follows
   // that link; every other key still goes to the program.
   function forLink(target, code) {
-    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past'));
+    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past, #watch, .watch-link'));
   }
 
   function onKeyDown(e) {
@@ -374,8 +404,31 @@
     modes.appendChild(link);
   }
 
+  // A record to watch: chosen in the file picker (web_debrief.js), which keeps its text for this
+  // tab and loads the page again with "?watch". Taken once: a reload after it plays normally.
+  const kWatchKey = 'vantrel.watch';
+  const watched = (function () {
+    if (!query.has('watch')) return new Uint8Array(0);
+    let text = null;
+    try {
+      text = window.sessionStorage.getItem(kWatchKey);
+      window.sessionStorage.removeItem(kWatchKey);
+    } catch (err) { text = null; }
+    return typeof text === 'string' ? new TextEncoder().encode(text) : new Uint8Array(0);
+  })();
+
+  function watchBytes() { return watched; }
+
+  function askedSpeed() {
+    const n = Number(query.get('speed'));
+    return isFinite(n) && n >= 0.1 && n <= 50 ? n : 1;
+  }
+
+  function watchRefused(why) { say('This record cannot be watched: ' + why.replace(/^vantrel: /, '')); }
+
   Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
-                        askedDrill, askedNext, askedMinute, pageText, notice: say, stats };
+                        askedSpeed, watchBytes, watchRefused, askedDrill, askedNext, askedMinute,
+                        pageText, notice: say, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);
   Module['onAbort'] = (what) => {
@@ -383,11 +436,12 @@
     stats.exitStatus = -1;
     say('The program stopped: ' + what + '. Reload the page to start again.');
   };
-  Module['onRuntimeInitialized'] = () => say('');
+  Module['onRuntimeInitialized'] = () => say(watched.length ? 'Watching a record: space pauses, RETURN plays to the next minute, ESC stops.' : '');
 
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fit);
   window.addEventListener('orientationchange', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', followKeyboard);
   watchTouch();
   fit();
   watchScale();

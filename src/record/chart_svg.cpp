@@ -10,10 +10,13 @@ namespace vantrel::record {
 
 namespace {
 
-constexpr int kWidth = 720, kHeight = 300;
-constexpr int kLeft = 44, kRight = 700, kTop = 40, kBottom = 230; // the plot
-constexpr int kBandTop = 238, kBandHeight = 14;
+// Drawn narrow with large type: the page shows the chart at least 560 px wide (a phone scrolls
+// it), where its labels are 11 px or more.
+constexpr int kWidth = 600, kHeight = 300;
+constexpr int kLeft = 40, kRight = 588, kTop = 40, kBottom = 226; // the plot
+constexpr int kBandTop = 234, kBandHeight = 14;
 constexpr int kMarkRow = 24;
+constexpr int kFontSize = 12;
 
 struct Scale {
     int last_minute;
@@ -83,10 +86,13 @@ void axes(std::ostringstream& os, const Scale& s) {
         os << "<text x=\"" << kLeft - 4 << "\" y=\"" << fmt(s.y(v) + 3) << "\" text-anchor=\"end\">"
            << v << "</text>\n";
     }
-    for (int m = 0; m <= s.last_minute; m += 5) {
+    // A short case is labelled minute by minute, a case of up to an hour every 5 minutes; a
+    // record edited by hand to a far minute gets a dozen labels or so, not millions.
+    const int step = s.last_minute <= 10 ? 1 : 5 * ((s.last_minute + 59) / 60);
+    for (int m = 0; m <= s.last_minute; m += step) {
         os << "<line x1=\"" << fmt(s.x(m)) << "\" x2=\"" << fmt(s.x(m)) << "\" y1=\"" << kTop
            << "\" y2=\"" << kBottom << "\" stroke=\"#eee\"/>\n";
-        os << "<text x=\"" << fmt(s.x(m)) << "\" y=\"" << kBandTop + kBandHeight + 14
+        os << "<text x=\"" << fmt(s.x(m)) << "\" y=\"" << kBandTop + kBandHeight + 15
            << "\" text-anchor=\"middle\">" << m << "</text>\n";
     }
     os << "<text x=\"" << (kLeft + kRight) / 2 << "\" y=\"" << kHeight - 4
@@ -135,7 +141,8 @@ void marks(std::ostringstream& os, const std::vector<Order>& orders, const Scale
 } // namespace
 
 std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Order>& orders) {
-    int last = 45, top = 150;
+    // The time axis ends with the case's last minute (its band ends at the plot's right edge).
+    int last = 1, top = 150;
     for (const Minute& m : minutes) {
         last = std::max(last, m.minute + 1);
         top = std::max({top, m.rate, m.systolic.value_or(0)});
@@ -146,7 +153,7 @@ std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Orde
     os << "<svg class=\"chart\" viewBox=\"0 0 " << kWidth << " " << kHeight << "\" width=\""
        << kWidth << "\" height=\"" << kHeight
        << "\" role=\"img\" aria-label=\"rate, pressure and rhythm over the minutes\">\n";
-    os << "<style>text{font:10px sans-serif;fill:#333}</style>\n";
+    os << "<style>text{font:" << kFontSize << "px sans-serif;fill:#333}</style>\n";
     axes(os, s);
     rhythm_band(os, minutes, s);
     polyline(

@@ -12,6 +12,12 @@ namespace vantrel::record {
 
 std::string html_escape(std::string_view text);
 
+// The figures as both debriefs (HTML and text) write them.
+std::string figure_text(double v);          // "2", "0.25"
+std::string weight_text(double kg);         // "70.0"
+std::string pressure_text(const Minute& m); // "120/80", "none"
+std::string effect_text(const Effect& e);   // "epinephrine, 1 mg (0.01 mg/kg)"
+
 // The chart: rate and pressure over the minutes, a band colored by rhythm, a mark for each
 // shock, drug and procedure at its minute.
 std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Order>& orders);

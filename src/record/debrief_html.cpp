@@ -6,26 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 namespace vantrel::record {
 
-namespace {
-
-constexpr const char* kStyle = R"(<style>
-body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
-h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
-table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
-vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
-.small{font-size:11px}.timeline td{font-size:11px}.refused{color:#a00}.legend span{
-display:inline-block;width:10px;height:10px;margin:0 3px 0 10px;vertical-align:middle}
-.chart{width:100%;height:auto}.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
-@media print{body{font-size:10px;margin:0;max-width:none}.timeline td{font-size:8.5px;padding:0 3px}
-h2{break-after:avoid}section.chart-part,section.metrics{break-inside:avoid}
-.chart{max-height:200px}.history{display:none}}
-</style>)";
-
-std::string number(double v) {
+std::string figure_text(double v) {
     char text[32];
     if (std::fabs(v - std::round(v)) < 1e-9)
         std::snprintf(text, sizeof text, "%.0f", v);
@@ -47,12 +33,40 @@ std::string pressure_text(const Minute& m) {
 
 std::string effect_text(const Effect& e) {
     std::string t = e.name;
-    if (e.joules) t += ", " + number(*e.joules) + " J";
-    if (e.amount && !e.unit.empty()) t += ", " + number(*e.amount) + " " + e.unit;
+    if (e.joules) t += ", " + figure_text(*e.joules) + " J";
+    if (e.amount && !e.unit.empty()) t += ", " + figure_text(*e.amount) + " " + e.unit;
     if (e.per_kg && !e.unit.empty() && e.unit != "min")
-        t += " (" + number(*e.per_kg) + " " + e.unit + "/kg)";
+        t += " (" + figure_text(*e.per_kg) + " " + e.unit + "/kg)";
     return t;
 }
+
+namespace {
+
+// Phones lay the page out at their own width instead of a desktop's.
+constexpr const char* kViewport =
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+
+// On paper the debrief keeps to two pages: small type, a row's orders and replies run on in one
+// paragraph, and order and reply lines the same size (on screen too).
+constexpr const char* kStyle = R"(<style>
+body{font:13px/1.35 sans-serif;color:#111;max-width:760px;margin:1em auto;padding:0 8px}
+h1{font-size:20px;margin:0 0 4px}h2{font-size:15px;margin:14px 0 4px;border-bottom:1px solid #999}
+table{border-collapse:collapse;width:100%}td,th{border:1px solid #ccc;padding:1px 4px;
+vertical-align:top;text-align:left}th{background:#eee}.meta{color:#444}.outcome{font-weight:bold}
+.small,.timeline td,.timeline .small{font-size:11px}.refused{color:#a00}
+.legend span{white-space:nowrap}.legend i{display:inline-block;width:10px;height:10px;
+margin:0 3px 0 10px;vertical-align:middle}
+.chart-box{overflow-x:auto}.chart{display:block;width:100%;min-width:560px;height:auto}
+.side td{width:50%}ul{margin:2px 0 2px 18px;padding:0}
+@media print{@page{margin:10mm}body{font-size:9px;line-height:1.2;margin:0;max-width:none;padding:0}
+h1{font-size:14px}h2{font-size:11px;margin:5px 0 2px;break-after:avoid}td,th{padding:0 2px}
+.small,.timeline td,.timeline .small,.side td{font-size:7.5px;line-height:1.15}
+.timeline td:not(:last-child){white-space:nowrap}
+.timeline td div,.side td div{display:inline}.timeline td br{display:none}
+.timeline td div+div:before,.side td div:before{content:" \2022  "}.timeline span.small:before{content:" "}
+.chart-box{overflow:visible}.chart{min-width:0;max-height:165px}tr{break-inside:avoid}
+section.chart-part,section.metrics{break-inside:avoid}.history{display:none}}
+</style>)";
 
 void list(std::ostringstream& os, const std::vector<std::string>& items, const char* none) {
     if (items.empty()) {
@@ -112,14 +126,14 @@ void metrics_table(std::ostringstream& os, const Metrics& m) {
     if (!m.shock_joules.empty()) {
         os << " (";
         for (std::size_t i = 0; i < m.shock_joules.size(); ++i)
-            os << (i ? ", " : "") << number(m.shock_joules[i]) << " J";
+            os << (i ? ", " : "") << figure_text(m.shock_joules[i]) << " J";
         os << ")";
     }
     os << "</td></tr>\n<tr><th>drugs given</th><td colspan=\"3\">";
     if (m.drugs.empty()) os << "none";
     for (std::size_t i = 0; i < m.drugs.size(); ++i) {
         const DrugTotal& d = m.drugs[i];
-        os << (i ? "; " : "") << html_escape(d.name) << " " << number(d.amount) << " "
+        os << (i ? "; " : "") << html_escape(d.name) << " " << figure_text(d.amount) << " "
            << html_escape(d.unit) << " in " << d.doses << (d.doses == 1 ? " dose" : " doses");
     }
     os << "</td></tr>\n</table>\n";
@@ -191,7 +205,7 @@ void legend(std::ostringstream& os) {
           "pressure; marks above: &#9650; shock, &#9679; drug or infusion, &#9632; procedure. "
           "Rhythm band:";
     for (const Item& i : items)
-        os << "<span style=\"background:" << i.colour << "\"></span>" << i.name;
+        os << "<span><i style=\"background:" << i.colour << "\"></i>" << i.name << "</span>";
     os << "</p>\n";
 }
 
@@ -217,15 +231,13 @@ void comparison(std::ostringstream& os, const CaseRecord& r) {
             order_cell(os, orders, minute, false);
         }
     };
-    auto has_orders = [](const std::vector<Order>& orders, int minute) {
-        for (const Order& o : orders)
-            if (o.minute == minute) return true;
-        return false;
-    };
-    for (int minute = 0; minute <= last; ++minute) {
-        // Minutes where neither side ordered anything are left out, the last one excepted.
-        if (minute != last && !has_orders(r.orders, minute) && !has_orders(c.orders, minute))
-            continue;
+    // The minutes where either side ordered something, and the last one; taken from the orders
+    // rather than counted up to the last, which a record edited by hand may put very far.
+    std::set<int> rows{last};
+    for (const Order& o : r.orders) rows.insert(o.minute);
+    for (const Order& o : c.orders) rows.insert(o.minute);
+    for (const int minute : rows) {
+        if (minute < 0 || minute > last) continue;
         os << "<tr><td>";
         cell(r.minutes, r.orders, minute);
         os << "</td><td>";
@@ -266,8 +278,9 @@ std::string html_escape(std::string_view text) {
 
 std::string debrief_html(const CaseRecord& r) {
     std::ostringstream os;
-    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>Debrief "
-       << html_escape(r.case_file) << " " << html_escape(r.started) << "</title>\n"
+    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+       << kViewport << "<title>Debrief " << html_escape(r.case_file) << " "
+       << html_escape(r.started) << "</title>\n"
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
        << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "
@@ -285,7 +298,7 @@ std::string debrief_html(const CaseRecord& r) {
     }
     os << "</section>\n" << branch_html(r);
     os << "<section class=\"chart-part\"><h2>Rate, pressure and rhythm</h2>\n"
-       << chart_svg(r.minutes, r.orders);
+       << "<div class=\"chart-box\">" << chart_svg(r.minutes, r.orders) << "</div>\n";
     legend(os);
     os << "</section>\n<section class=\"metrics\"><h2>Resuscitation figures</h2>\n";
     metrics_table(os, metrics_of(r.minutes, r.orders));
@@ -324,7 +337,7 @@ IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
 std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept) {
     std::ostringstream os;
     os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-          "<title>Cases played</title>\n"
+       << kViewport << "<title>Cases played</title>\n"
        << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
     if (entries.empty()) os << "<p>No case kept yet.</p>\n";
     if (kept > entries.size())

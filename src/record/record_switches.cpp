@@ -3,6 +3,7 @@
 #include "flow/headless_run.h"
 #include "platform/shown_text.h"
 #include "record/debrief.h"
+#include "record/debrief_text.h"
 #include "record/good_management.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
@@ -22,7 +23,9 @@ struct Keeping {
     std::string folder;
     Handoff handoff;
     std::string newest_debrief;
-    std::vector<std::string> failures;       // records not kept
+    std::string newest_json;           // the newest record kept, for its --debrief command
+    std::string newest_outcome;        // "EASY.A: transfer -- Survived to the coronary care unit."
+    std::vector<std::string> failures; // records not kept
     std::vector<std::string> index_failures; // records kept whose index could not be written
     std::vector<std::string> notes;          // files left out of the index, each once
     int kept = 0;
@@ -42,6 +45,9 @@ void finish(CaseRecord&& r) {
     std::string error;
     if (keep_record(keeping.folder, r, kept, error)) {
         keeping.newest_debrief = kept.debrief;
+        keeping.newest_json = kept.json;
+        keeping.newest_outcome =
+            r.case_file + ": " + r.ended + (r.outcome.empty() ? "" : " -- " + r.outcome);
         ++keeping.kept;
         if (!kept.index_error.empty()) keeping.index_failures.push_back(kept.index_error);
     } else {
@@ -53,6 +59,17 @@ void finish(CaseRecord&& r) {
 }
 
 } // namespace
+
+std::string shell_word(const std::string& text) {
+    const bool plain =
+        !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                "abcdefghijklmnopqrstuvwxyz"
+                                                "0123456789._/-+:,=@%") == std::string::npos;
+    if (plain) return text;
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return terminal_safe(quoted + "'");
+}
 
 bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err) {
     int kept = 1;
@@ -104,7 +121,10 @@ void end_run_records(std::ostream& out, std::ostream& err, bool desktop) {
     // Printed once the screen is given back, each path with its control characters as "?".
     if (desktop && !keeping.newest_debrief.empty())
         out << "vantrel: case records in " << shown_text(keeping.folder) << "; newest debrief "
-            << shown_text(keeping.newest_debrief) << "\n";
+            << shown_text(keeping.newest_debrief) << "\n"
+            << "vantrel: newest case " << terminal_safe(keeping.newest_outcome) << "\n"
+            << "vantrel: its debrief in the terminal: vantrel --debrief "
+            << shell_word(keeping.newest_json) << "\n";
     if (!keeping.failures.empty())
         err << "vantrel: " << keeping.failures.size()
             << (keeping.failures.size() == 1 ? " case record" : " case records")

@@ -30,6 +30,10 @@ void begin_run_records(const Switches& s, bool desktop, std::string front_end);
 // "headless"); returns the run's status unchanged, on standard output and error.
 int with_records(const Switches& s, const std::string& front_end, const std::function<int()>& run);
 
+// `text` as one word of a shell command: as it is when it holds nothing the shell reads, else
+// in single quotes.
+std::string shell_word(const std::string& text);
+
 // --replay: the record checked against the data folder (empty: the shipped one); the exit status.
 int replay(const std::string& record_file, const std::string& data_dir, std::ostream& out,
            std::ostream& err);
@@ -39,8 +43,9 @@ using Handoff =
     std::function<void(const CaseRecord&, const std::string& json, const std::string& html)>;
 void begin_handoff_records(Handoff handoff, std::string front_end);
 
-// After the run: keeps the case still open as left, prints one line naming the folder and the
-// newest debrief on `out` (desktop runs that kept one), and one line on `err` if writing failed.
+// After the run: keeps the case still open as left; on `out` (desktop runs that kept one) one
+// line naming the folder and the newest debrief, then the newest case's outcome and the
+// --debrief command that shows its debrief in the terminal; one line on `err` if writing failed.
 void end_run_records(std::ostream& out, std::ostream& err, bool desktop);
 
 } // namespace vantrel::record

@@ -20,6 +20,48 @@ namespace vantrel::record {
 
 namespace {
 
+// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
+// the poll that found it, a waited key only to a wait.
+// Once the recorded case has ended (`ended` is set) the replay is over: keys the record holds
+// past its end would only play on in another case, for as long as they last.
+class ReplayFrontEnd : public FrontEnd {
+  public:
+    ReplayFrontEnd(const std::vector<TakenKey>& keys, const bool& ended)
+        : keys_(keys.begin(), keys.end()), ended_(ended) {}
+    void present(const Page&) override {}
+    int poll_key() override {
+        if (ended_) throw RunExit{3};
+        if (keys_.empty() || !keys_.front().polled) return -1;
+        if (empty_polls_ < keys_.front().polls_before) {
+            ++empty_polls_;
+            return -1;
+        }
+        return take();
+    }
+    int wait_key() override {
+        if (keys_.empty() || ended_) throw RunExit{3};
+        return take();
+    }
+    void play(const std::vector<Note>& notes) override {
+        for (const Note& n : notes) clock_ += n.seconds;
+        while (clock_ >= 86400.0) clock_ -= 86400.0;
+    }
+    double seconds_since_midnight() override { return clock_; }
+    std::size_t keys_left() const { return keys_.size(); }
+
+  private:
+    int take() {
+        const int code = keys_.front().code;
+        keys_.pop_front();
+        empty_polls_ = 0;
+        return code;
+    }
+    std::deque<TakenKey> keys_;
+    const bool& ended_;
+    int empty_polls_ = 0;
+    double clock_ = 12 * 3600.0;
+};
+
 bool read_file(const std::string& path, std::string& text, std::string& reason) {
     return read_bounded_file(path, text, reason, kMaxRecordBytes) == vantrel::ReadResult::ok;
 }
@@ -32,6 +74,24 @@ bool parse_count(std::string_view digits, int& n) {
         n = n * 10 + (c - '0');
     }
     return true;
+}
+
+// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
+// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
+// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+            continue;
+        }
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\x%02x", u);
+        out += esc;
+    }
+    return out;
 }
 
 // One of the 44 case files: a record naming another file of the data folder (INSTRUCT, OUTCOME)
@@ -105,51 +165,6 @@ std::vector<const Order*> orders_at(const CaseRecord& r, int minute) {
 
 } // namespace
 
-// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
-// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
-// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) {
-            out += c;
-            continue;
-        }
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\x%02x", u);
-        out += esc;
-    }
-    return out;
-}
-
-int ReplayFrontEnd::poll_key() {
-    if (ended_) throw RunExit{3};
-    if (keys_.empty() || !keys_.front().polled) return -1;
-    if (empty_polls_ < keys_.front().polls_before) {
-        ++empty_polls_;
-        return -1;
-    }
-    return take();
-}
-
-int ReplayFrontEnd::wait_key() {
-    if (keys_.empty() || ended_) throw RunExit{3};
-    return take();
-}
-
-void ReplayFrontEnd::play(const std::vector<Note>& notes) {
-    for (const Note& n : notes) clock_ += n.seconds;
-    while (clock_ >= 86400.0) clock_ -= 86400.0;
-}
-
-int ReplayFrontEnd::take() {
-    const int code = keys_.front().code;
-    keys_.pop_front();
-    empty_polls_ = 0;
-    return code;
-}
-
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
     TakenKey next;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -193,10 +208,19 @@ bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
 
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys, std::size_t* unplayed) {
+    bool ended = false;
+    ReplayFrontEnd fe(keys, ended);
+    std::optional<CaseRecord> made = play_case(case_file, seed, fe, ended);
+    if (unplayed != nullptr) *unplayed = fe.keys_left();
+    return made;
+}
+
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe, bool& ended) {
     RandomPosition at;
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
-    bool ended = false;
+    ended = false;
     reset_run_state();
     reset_platform();
     set_run_seed(true, 0);
@@ -209,11 +233,9 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
         },
         "replay");
     force_next_seed(at);
-    ReplayFrontEnd fe(keys, ended);
     set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
-    if (unplayed != nullptr) *unplayed = fe.keys_left();
     stop_recording();
     reset_run_state();
     reset_platform();
@@ -260,59 +282,68 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
     return std::nullopt;
 }
 
-std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
-                                         std::ostream& err) {
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err) {
     std::string text, reason;
     if (!read_file(path, text, reason)) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
-        return std::nullopt;
+        return kReplayBadRecord;
+    }
+    return check_playable_record(text, path, data_dir, r, keys, err);
+}
+
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err) {
+    if (text.size() > kMaxRecordBytes) {
+        err << "vantrel: " << path << ": larger than a record can be\n";
+        return kReplayBadRecord;
     }
     ReadResult read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
-    const CaseRecord& r = read.record;
+    r = std::move(read.record);
     set_data_dir(data_dir);
     if (!is_case_file(r.case_file)) {
         err << "vantrel: " << path << ": \"" << printable(r.case_file)
             << "\" is not one of the case files (EASY.A to DIFF.O)\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
     const std::string hash = case_file_hash(r.case_file);
     if (hash.empty()) {
         err << "vantrel: " << path << ": the case file " << r.case_file << " "
             << what_stands_at(data_dir + "/" + r.case_file) << "\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
     if (hash != r.case_hash) {
         err << "vantrel: " << path << ": the case file " << r.case_file
             << " has changed since the record was made\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
     RandomPosition at;
     if (!parse_seed(r.seed, at)) {
         err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
-    std::vector<TakenKey> keys;
+    keys.clear();
     bool keys_ok = parse_taken_keys(r.start_keys, keys);
     for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
     if (!keys_ok) {
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
-        return std::nullopt;
+        return kReplayBadRecord;
     }
-    return std::move(read.record);
+    return kReplaySame;
 }
 
 int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
                        std::ostream& err) {
-    const std::optional<CaseRecord> trusted = trusted_record(path, data_dir, err);
-    if (!trusted) return kReplayBadRecord;
-    const CaseRecord& r = *trusted;
+    CaseRecord r;
     std::vector<TakenKey> keys;
-    parse_taken_keys(r.start_keys, keys);
-    for (const Minute& m : r.minutes) parse_taken_keys(m.keys, keys);
+    if (const int status = read_playable_record(path, data_dir, r, keys, err);
+        status != kReplaySame)
+        return status;
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;

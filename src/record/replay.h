@@ -5,7 +5,6 @@
 #include "record/case_record.h"
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,35 +32,15 @@ struct TakenKey {
 // (n+1)-th poll and "{K n}" for other key codes); false on a malformed text.
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
-// The keys of a record handed over exactly as the program took them: a typed-ahead key only to
-// the poll that found it, a waited key only to a wait. Nothing is shown and nothing sounds; the
-// tunes advance a clock of its own. Once the recorded case has ended (`ended` is set) the replay
-// is over: keys the record holds past its end would only play on in another case, for as long
-// as they last.
-class ReplayFrontEnd : public FrontEnd {
-  public:
-    ReplayFrontEnd(const std::vector<TakenKey>& keys, const bool& ended)
-        : keys_(keys.begin(), keys.end()), ended_(ended) {}
-    void present(const Page&) override {}
-    int poll_key() override;
-    int wait_key() override; // throws RunExit{3} when the keys have run out or the case ended
-    void play(const std::vector<Note>& notes) override;
-    double seconds_since_midnight() override { return clock_; }
-    std::size_t keys_left() const { return keys_.size(); }
-
-  private:
-    int take();
-    std::deque<TakenKey> keys_;
-    const bool& ended_;
-    int empty_polls_ = 0;
-    double clock_ = 12 * 3600.0;
-};
-
-// Reads a record and checks it against the data folder (which it sets): one of the case files,
-// there and unchanged, the seed and the keys well formed. None, after one line on `err`, when
-// it cannot be trusted.
-std::optional<CaseRecord> trusted_record(const std::string& path, const std::string& data_dir,
-                                         std::ostream& err);
+// Reads the record and checks that it can be played here: the case file there and unchanged,
+// the seed and the keys well formed. kReplaySame when it can (`r` and `keys` filled), else
+// kReplayBadRecord after one line on `err`.
+int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
+                         std::vector<TakenKey>& keys, std::ostream& err);
+// The same for a record's text already read (the browser's file picker); `path` names it.
+int check_playable_record(std::string_view text, const std::string& path,
+                          const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
+                          std::ostream& err);
 
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
 // when no case was recorded); the play stops once that case has ended, and `unplayed` (when
@@ -70,10 +49,10 @@ std::optional<CaseRecord> trusted_record(const std::string& path, const std::str
 std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
                                     const std::vector<TakenKey>& keys,
                                     std::size_t* unplayed = nullptr);
-
-// A text of a record as it goes into a one-line message: every byte that is not printable ASCII
-// written as \xNN.
-std::string printable(std::string_view text);
+// The same on a front end of the caller's, which hands the keys over; `ended` is set once the
+// recorded case has ended, and the front end ends the play at its next key from then on.
+std::optional<CaseRecord> play_case(const std::string& case_file, const std::string& seed,
+                                    FrontEnd& fe, bool& ended);
 
 // The first minute whose record differs, with what differs; none when all are the same.
 struct Difference {

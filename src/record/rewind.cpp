@@ -10,10 +10,28 @@
 #include "record/recorder.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vantrel::record {
 
 namespace {
+
+// A text of the record as it goes into the one-line message: a byte that is not printable
+// ASCII (a line end, a terminal's escape sequence edited into a record) as \xNN.
+std::string one_line(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+            continue;
+        }
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\x%02x", u);
+        out += esc;
+    }
+    return out;
+}
 
 // The record cut at the start of `minute`: its minutes to that one, its orders before it.
 CaseRecord cut_at(const CaseRecord& r, int minute) {
@@ -27,9 +45,10 @@ CaseRecord cut_at(const CaseRecord& r, int minute) {
 
 std::optional<int> plan_rewind(const std::string& path, int minute, const std::string& data_dir,
                                RewindPlan& plan, std::ostream& err) {
-    const std::optional<CaseRecord> trusted = trusted_record(path, data_dir, err);
-    if (!trusted) return kReplayBadRecord;
-    const CaseRecord& r = *trusted;
+    CaseRecord r;
+    std::vector<TakenKey> all_keys;
+    if (read_playable_record(path, data_dir, r, all_keys, err) != kReplaySame)
+        return kReplayBadRecord;
     if (r.minutes.empty()) {
         err << "vantrel: " << path << ": the record holds no minute to start from\n";
         return kReplayBadRecord;
@@ -65,7 +84,7 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
     expected.outcome = got.outcome;
     expected.evaluation = got.evaluation;
     if (const auto d = first_difference(expected, got)) {
-        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << printable(d->what)
+        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << one_line(d->what)
             << "\n";
         return kReplayDiffers;
     }
@@ -97,18 +116,28 @@ void RewindFrontEnd::present(const Page& page) {
 }
 
 int RewindFrontEnd::poll_key() {
-    return replaying() ? recorded_.poll_key() : learner_.poll_key();
+    if (!replaying()) return learner_.poll_key();
+    if (!keys_.front().polled) return -1;
+    if (empty_polls_ < keys_.front().polls_before) {
+        ++empty_polls_;
+        return -1;
+    }
+    return take();
 }
 
 int RewindFrontEnd::wait_key() {
-    return replaying() ? recorded_.wait_key() : learner_.wait_key();
+    return replaying() ? take() : learner_.wait_key();
+}
+
+int RewindFrontEnd::take() {
+    const int code = keys_.front().code;
+    keys_.pop_front();
+    empty_polls_ = 0;
+    return code;
 }
 
 void RewindFrontEnd::play(const std::vector<Note>& notes) {
-    if (replaying())
-        recorded_.play(notes);
-    else
-        learner_.play(notes);
+    if (!replaying()) learner_.play(notes); // the recorded minutes pass in silence
 }
 
 void RewindFrontEnd::tune_started(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "record/case_record.h"
 #include "record/replay.h"
 
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,7 +37,7 @@ int play_rewound(const RewindPlan& plan);
 class RewindFrontEnd : public FrontEnd {
   public:
     RewindFrontEnd(FrontEnd& learner, const std::vector<TakenKey>& keys)
-        : learner_(learner), recorded_(keys, case_ended_) {}
+        : learner_(learner), keys_(keys.begin(), keys.end()) {}
     void present(const Page& page) override;
     int poll_key() override;
     int wait_key() override;
@@ -46,10 +47,13 @@ class RewindFrontEnd : public FrontEnd {
     void finish(const Page& page, int status) override { learner_.finish(page, status); }
 
   private:
-    bool replaying() const { return recorded_.keys_left() > 0; }
+    bool replaying() const { return !keys_.empty(); }
+    int take();
     FrontEnd& learner_;
-    bool case_ended_ = false; // the recorded keys end before the case does
-    ReplayFrontEnd recorded_;
+    // The recorded keys, handed over exactly as the program took them: a typed-ahead key only
+    // to the poll that found it, a waited key only to a wait.
+    std::deque<TakenKey> keys_;
+    int empty_polls_ = 0;
 };
 
 } // namespace vantrel::record
