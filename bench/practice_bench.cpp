@@ -1,11 +1,9 @@
-// The practice's costs: the progress page written from a folder of 200 or 2000 records (each
-// case kept writes it anew), a drill strip drawn, and a rewind planned (the record read, checked
-// and played to its minute unseen).
+// The practice's costs: a drill strip drawn, and a rewind planned (the record read, checked and
+// played to its minute unseen).
 #include "drill/strips.h"
 #include "flow/headless_run.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "record/progress.h"
 #include "record/record_files.h"
 #include "record/record_switches.h"
 #include "record/rewind.h"
@@ -46,19 +44,6 @@ fs::path one_record(const fs::path& folder) {
     return {};
 }
 
-void BM_ProgressPage(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "vantrel-progress-bench";
-    const fs::path json = one_record(folder);
-    for (int i = 1; i < state.range(0); ++i) {
-        char name[64];
-        std::snprintf(name, sizeof name, "2026-01-01_%06d_EASY.A.json", i);
-        fs::copy_file(json, folder / name);
-    }
-    std::string error;
-    for (auto _ : state) benchmark::DoNotOptimize(record::write_progress_page(folder, error));
-    fs::remove_all(folder);
-}
-
 void BM_DrillStrip(benchmark::State& state) {
     set_screen_mode(2);
     std::size_t i = 0;
@@ -83,7 +68,6 @@ void BM_RewindPlan(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_ProgressPage)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrillStrip)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RewindPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

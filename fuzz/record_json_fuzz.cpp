@@ -13,6 +13,7 @@
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/json.h"
+#include "record/progress.h"
 #include "record/record_json.h"
 #include "record/replay.h"
 
@@ -118,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check_round_trip(read.record);
         const IndexEntry entry = index_entry_of(read.record, "record.html");
-        if (index_html({entry}, 1).empty()) fail("an empty index");
+        if (progress_html({entry}, {}, {}, 1).empty()) fail("an empty index");
         check_text_debrief(read.record);
     }
     if (replay) check_replay(data, size);

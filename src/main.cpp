@@ -1,6 +1,7 @@
 // Command-line options and the choice of front end.
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
@@ -9,10 +10,13 @@
 #include "platform/headless_frontend.h"
 #include "record/debrief_text.h"
 #include "record/practice_run.h"
+#include "record/progress_files.h"
+#include "record/record_files.h"
 #include "record/record_switches.h"
 #include "record/watch.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -33,12 +37,12 @@ using namespace vantrel;
 constexpr const char* kUsage =
     "usage: vantrel [--terminal | --window [--green] | --headless [--keys KEYS|@FILE]\n"
     "               [--seed N] [--screenshot FILE.png]] [--data DIR]\n"
-    "               [--record DIR | --no-record]\n"
+    "               [--record DIR | --no-record] [--room classic|current] [--next]\n"
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --debrief RECORD.json [--html]\n"
     "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
     "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
-    "       vantrel --drill | --next [front end and record options]\n"
+    "       vantrel --drill [front end and record options]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -48,9 +52,12 @@ constexpr const char* kUsage =
     "  --seed N       reproducible random events (0 to 18446744073709551615)\n"
     "  --screenshot F write the page as a PNG picture at the end of a headless run\n"
     "  --data DIR     the folder of the case files and texts\n"
+    "  --room R       classic (the default: the program as it always was) or current\n"
+    "                 (today's resuscitation practice: its stock, model and texts)\n"
     "  --record DIR   keep a record and a debrief of every case in DIR\n"
     "  --no-record    keep no records (desktop runs keep them by default)\n"
     "  --replay FILE  play a case record again and check that it comes out the same\n"
+    "  --next         start the first case of the records folder's 'practise next' list\n"
     "  --debrief FILE the debrief of a case record as text on standard output\n"
     "  --html         with --debrief: write its HTML debrief again, beside the record\n"
     "  --watch FILE   play a case record on the screen as it happened: space pauses,\n"
@@ -58,7 +65,6 @@ constexpr const char* kUsage =
     "  --speed N      with --watch: N times as fast (0.1 to 50, default 1)\n"
     "  --rewind FILE  try a recorded case again from --minute N, with the same patient\n"
     "  --drill        the rhythm drill: name the monitor's strips, 20 a round\n"
-    "  --next         start the case the records say to practise next\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
@@ -70,11 +76,13 @@ struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
+    Room room = Room::classic;
+    bool next = false; // --next: straight into the first case to practise
     HeadlessOptions headless;
     std::string debrief, watch; // --debrief FILE, --watch FILE
     bool html = false;
     std::optional<double> speed;
-    record::PracticeAsked practice; // --rewind with --minute, --drill, --next
+    record::PracticeAsked practice; // --rewind with --minute, --drill
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -162,6 +170,11 @@ constexpr OptionRule kOptions[] = {
          o.headless.data_dir = v;
          return std::string();
      }},
+    {"--next", false,
+     [](Options& o, const std::string&) {
+         o.next = true;
+         return std::string();
+     }},
     {"--debrief", true,
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--debrief needs a record file");
@@ -198,9 +211,11 @@ constexpr OptionRule kOptions[] = {
          o.practice.drill = true;
          return std::string();
      }},
-    {"--next", false,
-     [](Options& o, const std::string&) {
-         o.practice.next = true;
+    {"--room", true,
+     [](Options& o, const std::string& v) {
+         const std::optional<Room> r = room_from_name(v);
+         if (!r) return "--room is classic or current, not '" + v + "'";
+         o.room = *r;
          return std::string();
      }},
     {"--help", false,
@@ -297,6 +312,9 @@ std::optional<std::string> choose_data_folder(const std::string& given) {
     return given;
 }
 
+// The window's and the terminal's title in the current room; the classic room keeps its own.
+constexpr const char* kCurrentRoomTitle = "Vantrel! - current room";
+
 bool display_available() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -327,6 +345,7 @@ int run_interactive(const Options& o, const Play& play) {
     if (want_window) {
         WindowOptions wo;
         wo.green = o.green;
+        if (in_current_room()) wo.title = kCurrentRoomTitle;
         std::string why;
         fe = open_module_window(wo, why);
         if (!fe && o.mode == Options::Mode::window) {
@@ -342,6 +361,7 @@ int run_interactive(const Options& o, const Play& play) {
         return 1;
     }
 #endif
+    const bool in_terminal = !fe;
     if (!fe) fe = make_terminal_front_end(speaker.get());
     if (!fe) {
         const std::string& why = terminal_unavailable_reason();
@@ -349,9 +369,21 @@ int run_interactive(const Options& o, const Play& play) {
                   << "\n";
         return 1;
     }
+    // The terminal's title names the current room; the terminal's own title is pushed before
+    // and popped after, so the terminal is left as it was.
+    const bool titled = in_current_room() && in_terminal;
+    if (titled) {
+        std::fprintf(stdout, "\033[22;0t\033]0;%s\007", kCurrentRoomTitle);
+        std::fflush(stdout);
+    }
     set_front_end(fe.get());
     const int status = play(*fe);
     set_front_end(nullptr);
+    fe.reset();
+    if (titled) {
+        std::fputs("\033[23;0t", stdout);
+        std::fflush(stdout);
+    }
     return status;
 }
 
@@ -362,6 +394,8 @@ int watch(const Options& o, std::ostream& out, CheckedOutput& stdout_buffer) {
     if (const int status =
             record::read_playable_record(o.watch, o.headless.data_dir, r, keys, std::cerr))
         return status;
+    // A record is watched in the room it was made in, whatever --room says.
+    set_room(room_from_name(r.room).value_or(Room::classic));
     record::WatchOptions wo;
     wo.speed = o.speed.value_or(1.0);
     if (o.mode == Options::Mode::headless) { // no pauses; the last page on standard output
@@ -403,15 +437,30 @@ int main(int argc, char** argv) {
     if (!o.debrief.empty()) // the record alone, without the data folder
         return delivered(stdout_buffer,
                          record::debrief_record_file(o.debrief, o.html, out, std::cerr));
+    set_room(o.room);
     const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
     if (!data) return kStatusUsage;
     o.headless.data_dir = *data;
     if (!o.watch.empty()) return watch(o, out, stdout_buffer);
+    if (o.next) {
+        if (rec.replay) return value_error("--next and --replay contradict each other");
+        const std::string folder =
+            rec.off ? "" : rec.folder.value_or(record::default_record_folder());
+        const std::vector<record::NextCase> next =
+            record::folder_next(folder, record::today_local());
+        if (!next.empty()) {
+            o.headless.first_case = next.front().case_file;
+            std::cerr << "vantrel: practising " << next.front().case_file << ": "
+                      << next.front().why << "\n";
+        }
+    }
     const bool window = o.mode == Options::Mode::window ||
                         (o.mode == Options::Mode::automatic && display_available());
     const std::string front = o.mode == Options::Mode::headless ? "headless"
                               : window                          ? "window"
                                                                 : "terminal";
+    if (o.next && (o.practice.drill || !o.practice.rewind.empty()))
+        return value_error("--next goes with neither --rewind nor --drill");
     record::PracticeRun practice;
     if (const auto status =
             record::plan_practice(o.practice, rec, *data, front, practice, std::cerr))
@@ -424,8 +473,10 @@ int main(int argc, char** argv) {
                              return run_headless(o.headless, out);
                          }));
     return record::with_records(rec, front, [&] {
+        const std::string& first = o.headless.first_case; // --next
         return run_interactive(o, [&](FrontEnd&) {
-            return o.headless.program ? o.headless.program() : run_program();
+            if (o.headless.program) return o.headless.program();
+            return first.empty() ? run_program() : run_case(first);
         });
     });
 }

@@ -1,17 +1,14 @@
 // The program in a browser page: the shipped text files are packed into the page and mounted at
 // a fixed path, and the run goes from start-up to its end as it does natively; or a record
-// chosen in the page is watched. "?drill" runs the rhythm drill instead, "?next" the case to
-// practise next, and "?rewind=NAME&minute=N" tries a case the page keeps again from N.
+// chosen in the page is watched. "?drill" runs the rhythm drill instead, and
+// "?rewind=NAME&minute=N" tries a case the page keeps again from N.
 #include "drill/drill_flow.h"
 #include "drill/round_record.h"
-#include "drill/schedule.h"
-#include "flow/catalogue.h"
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/frontend.h"
 #include "platform/web_frontend.h"
-#include "record/progress.h"
-#include "record/record_json.h"
 #include "record/record_switches.h"
 #include "record/rewind.h"
 #include "record/watch.h"
@@ -66,25 +63,6 @@ bool plan_web_rewind(const WebOptions& options, record::RewindPlan& plan) {
     return true;
 }
 
-// What the page keeps, as attempts for the progress page and the choice of the next case.
-std::vector<record::Attempt> kept_attempts() {
-    std::vector<record::Attempt> attempts;
-    for (const std::string& text : web_kept_records()) {
-        const record::ReadResult read = record::record_from_json(text);
-        if (read.error == record::ReadError::none)
-            attempts.push_back(record::attempt_of(read.record, ""));
-    }
-    return attempts;
-}
-
-void show_progress() {
-    std::vector<std::string> all;
-    for (std::string_view f : all_case_files()) all.emplace_back(f);
-    const int today = drill::local_day_today();
-    web_show_progress(
-        record::progress_html(record::progress_of(kept_attempts(), all, today), today, true));
-}
-
 } // namespace
 
 int main() {
@@ -92,6 +70,7 @@ int main() {
     reset_platform();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
+    set_room(options.current_room ? Room::current : Room::classic);
     record::RewindPlan plan;
     const bool rewind = options.watch.empty() && !options.drill && !options.rewind.empty() &&
                         options.minute >= 0 && plan_web_rewind(options, plan);
@@ -108,6 +87,8 @@ int main() {
         std::ostringstream why;
         if (record::check_playable_record(options.watch, "the record", kWebDataDir, r, keys, why) ==
             record::kReplaySame) {
+            // A record is watched in the room it was made in, whatever the page's switch says.
+            set_room(room_from_name(r.room).value_or(Room::classic));
             record::WatchOptions wo;
             wo.speed = options.speed;
             wo.sleep = [&fe](double seconds) { fe->play({Note{-1, seconds}}); };
@@ -123,19 +104,12 @@ int main() {
     }
     set_front_end(fe.get());
     // Every finished record and its debrief go to the page, which shows them under the canvas.
-    // The progress page is made again from the kept records after each of them.
-    record::begin_handoff_records(
-        [](const record::CaseRecord&, const std::string& json, const std::string& html) {
-            web_show_debrief(json, html);
-            show_progress();
-        },
-        "browser");
-    if (!web_kept_records().empty()) show_progress();
-    const int status = options.drill  ? run_web_drill()
-                       : rewind       ? record::play_rewound(plan)
-                       : options.next ? record::start_at_case(record::first_to_practise(
-                                            kept_attempts(), drill::local_day_today()))
-                                      : run_program();
+    record::begin_handoff_records([](const record::CaseRecord&, const std::string& json,
+                                     const std::string& html) { web_show_debrief(json, html); },
+                                  "browser");
+    const int status = options.drill ? run_web_drill()
+                       : rewind      ? record::play_rewound(plan)
+                                     : run_program();
     set_front_end(nullptr);
     return status;
 }

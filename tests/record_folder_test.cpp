@@ -3,11 +3,13 @@
 // program writes are replaced, never followed; the index links only plain names of pages that
 // are there, whatever a file name or the cache says; and what failed is said in words.
 #include "record/debrief.h"
+#include "record/progress.h"
 #include "record/record_files.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <regex>
 #include <set>
@@ -45,13 +47,15 @@ int index_rows(const fs::path& folder) {
     return n;
 }
 
+// Every page the index links to, once each (a case's page is linked from more than one place).
 std::vector<std::string> index_links(const fs::path& folder) {
     const std::string index = read_file(folder / "index.html");
     std::vector<std::string> links;
     const std::regex href("href=\"([^\"]*)\"");
     for (auto it = std::sregex_iterator(index.begin(), index.end(), href);
          it != std::sregex_iterator(); ++it)
-        links.push_back((*it)[1]);
+        if (std::find(links.begin(), links.end(), (*it)[1].str()) == links.end())
+            links.push_back((*it)[1]);
     return links;
 }
 
@@ -111,11 +115,11 @@ TEST(RecordFolder, RunsFinishingAtOnceEachKeepTheirOwnRecordAndPage) {
             EXPECT_EQ(seeds.size(), records.size()); // every run's own record
             EXPECT_EQ(index_rows(folder.path), runs) << "round " << round;
             EXPECT_EQ(read_file(logs.path / "err"), "");
-            // Nothing half-made is left: only records, pages, the index, its cache and lock,
-            // and the progress page's cache.
+            // Nothing half-made is left: only records, pages, the index, its cache and lock, and
+            // the practice schedule.
             for (const std::string& name : files_in(folder.path)) {
                 const bool own = name == "index.html" || name == ".index-cache" ||
-                                 name == ".index-lock" || name == ".progress-cache" ||
+                                 name == ".index-lock" || name == "practice.schedule" ||
                                  (name.front() != '.' && (fs::path(name).extension() == ".json" ||
                                                           fs::path(name).extension() == ".html"));
                 EXPECT_TRUE(own) << name;
@@ -131,7 +135,8 @@ TEST(RecordFolder, LinksPlantedAtEveryNameAreReplacedNeverFollowed) {
     ASSERT_EQ(chmod(notes.c_str(), 0600), 0);
     // The index, its cache and lock, and every record name of the next seconds: some links to
     // the notes, some to files not there (which must not be made).
-    std::vector<std::string> planted = {"index.html", ".index-cache", ".index-lock"};
+    std::vector<std::string> planted = {"index.html", ".index-cache", ".index-lock",
+                                        "practice.schedule"};
     const std::time_t now = std::time(nullptr);
     for (std::time_t t = now - 1; t <= now + 60; ++t) {
         for (const char* suffix : {"", "-2", "-3"})
@@ -161,7 +166,7 @@ TEST(RecordFolder, LinksPlantedAtEveryNameAreReplacedNeverFollowed) {
     EXPECT_NE(records.front().find("EASY.A-4.json"), std::string::npos) << records.front();
     const fs::path page = (folder.path / records.front()).replace_extension(".html");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(page)));
-    for (const char* own : {"index.html", ".index-cache"})
+    for (const char* own : {"index.html", ".index-cache", "practice.schedule"})
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path / own))) << own;
     EXPECT_EQ(index_links(folder.path),
               (std::vector<std::string>{fs::path(records.front()).replace_extension(".html")}));
@@ -267,8 +272,10 @@ TEST(RecordFolder, ControlCharactersOfTheEnvironmentAreShownAsQuestionMarks) {
 
 TEST(RecordFolder, TheIndexSaysWhenItShowsOnlyTheNewest) {
     std::vector<record::IndexEntry> entries(
-        3, {"2026-12-22 07:15:04", "EASY.A", "quit", "", "a.html", ""});
-    EXPECT_NE(record::index_html(entries, 5001).find("The newest 3 of 5001 cases kept are shown"),
+        3, {"2026-12-22 07:15:04", "EASY.A", "quit", "", "a.html", "", ""});
+    EXPECT_NE(record::progress_html(entries, {}, {}, 5001)
+                  .find("The newest 3 of 5001 cases kept are shown"),
               std::string::npos);
-    EXPECT_EQ(record::index_html(entries, 3).find("cases kept are shown"), std::string::npos);
+    EXPECT_EQ(record::progress_html(entries, {}, {}, 3).find("cases kept are shown"),
+              std::string::npos);
 }

@@ -257,3 +257,23 @@ TEST(RecordReplay, TheRecordSwitchesAreCheckedBeforeAnythingRuns) {
         EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
     }
 }
+
+// A record of the first recorder (no "recorder" field) kept a hyperventilation as refused and lost
+// its reply: it still replays the same, while the same edits in a record of today's recorder are
+// a difference.
+TEST(RecordReplay, AFirstRecordersFaultsAreNotHeldAgainstItsRecords) {
+    const fs::path golden = fs::path(VANTREL_TEST_FIXTURES).parent_path() / "golden";
+    const std::string today = read_file(golden / "DIFF.A.good.json");
+    const std::string wrong = replaced(
+        today,
+        R"("carried_out":true,"reply":["Resp Ther: OK!  I'm","hyperventilating the patient."])",
+        R"("carried_out":false,"reply":[])");
+    TempFolder folder;
+    write_file(folder.path / "first.json", replaced(wrong, R"("recorder":2,)", ""));
+    write_file(folder.path / "today.json", wrong);
+    const ProgramRun first = replay(folder.path / "first.json");
+    EXPECT_EQ(first.status, 0) << first.err;
+    const ProgramRun now = replay(folder.path / "today.json");
+    EXPECT_EQ(now.status, 4) << now.err;
+    EXPECT_NE(now.err.find("hyperventilate"), std::string::npos) << now.err;
+}

@@ -4,6 +4,7 @@
 #include "manage/case_driver.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
+#include "record/progress.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>
@@ -266,7 +267,8 @@ TEST(DebriefChart, ThePageAndTheIndexHaveAViewport) {
     Kept k;
     keep(k);
     EXPECT_NE(record::debrief_html(k.record).find("<meta name=\"viewport\""), std::string::npos);
-    EXPECT_NE(record::index_html({}, 0).find("<meta name=\"viewport\""), std::string::npos);
+    EXPECT_NE(record::progress_html({}, {}, {}, 0).find("<meta name=\"viewport\""),
+              std::string::npos);
 }
 
 // A record edited by hand to minutes far apart (the reader takes any up to a billion) is

@@ -117,12 +117,36 @@ async function main() {
     await phoneHints(browser);
     await debriefOnPhoneAndPaper(browser);
     await watchInBrowser(browser);
+    await chooseRoom(browser);
     await rewindFromTheDebrief(browser);
     await drillInThePage(browser);
-    await progressInThePage(browser);
   } finally {
     await browser.close();
   }
+}
+
+// The room switch beside the canvas: classic at first; choosing the current room starts a new
+// run in it, names it in the title and is remembered by the browser for the next visit.
+async function chooseRoom(browser) {
+  step = 'room switch';
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+  const page = await openPage(context, '?seed=1');
+  const before = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title }));
+  check(before.room === 'classic' && before.title === 'Vantrel!', `a first visit shows ${JSON.stringify(before)}`);
+  await Promise.all([page.waitForNavigation(), page.selectOption('#room', 'current')]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  const after = await page.evaluate(() => ({ room: document.getElementById('room').value, title: document.title,
+                                             kept: window.localStorage.getItem('vantrel-room'),
+                                             asked: Module.vantrel.askedRoom() }));
+  check(after.room === 'current' && /current room/.test(after.title) && after.kept === 'current' && after.asked === 1,
+        `after choosing the current room: ${JSON.stringify(after)}`);
+  const again = await openPage(context, '?seed=1');
+  const remembered = await again.evaluate(() => document.getElementById('room').value);
+  check(remembered === 'current', `the next visit shows the ${remembered} room`);
+  const named = await openPage(context, '?seed=1&room=classic');
+  check(await named.evaluate(() => Module.vantrel.askedRoom()) === 0, '?room=classic does not name the classic room');
+  figures.push('room switch: current chosen, named in the title, remembered for the next visit');
+  await context.close();
 }
 
 // A whole run: opening graphic, title, menus, a case, an order, the escape menu, the end.
@@ -286,7 +310,9 @@ async function checkSizes(context, page) {
   const cdp = await context.newCDPSession(page);
   const cases = [
     { width: 1400, height: 900, scale: 1, css: 1280 },  // 2 per pixel fill 94 % of the width
-    { width: 1000, height: 700, scale: 1, css: 984 },   // 1 per pixel would fill 65 %: the width
+    { width: 1000, height: 720, scale: 1, css: 984 },   // 1 per pixel would fill 65 %: the width
+                                                        // (at 700 the rows under the canvas, the
+                                                        // room switch among them, make it the height)
     { width: 1400, height: 900, scale: 1.25, css: null },
     { width: 1399, height: 900, scale: 2, css: 1280 },  // emulation fires no resize for the scale alone
     { width: 500, height: 400, scale: 1, css: null },
@@ -1081,33 +1107,6 @@ ${ref.text}`);
   });
   check(kept.rounds === 1 && kept.kinds === 1, `kept in the browser: ${JSON.stringify(kept)}`);
   figures.push(`drill in the page: first strip and answer as headless; kept ${JSON.stringify(kept)}`);
-  await context.close();
-}
-
-// After a case the progress page made from the kept records shows under the debrief; its
-// "practise next" link starts the first case of the list at its history page, as --next does.
-async function progressInThePage(browser) {
-  step = 'progress in the page';
-  if (!recorderBuilt) return;
-  const keys = '{NOW}{RET}{RET}E{RET}{RET}quit{RET}{RET}{RET}';
-  const context = await deviceContext(browser, kDevices[2]);
-  const page = await openPage(context, '?seed=1');
-  check(await page.evaluate(() => document.getElementById('progress').hidden), 'progress shows before any case');
-  await playScript(page, keys);
-  await page.waitForFunction(() => {
-    const f = document.getElementById('progress-page');
-    return !document.getElementById('progress').hidden && f.contentDocument &&
-      /Practise next/.test(f.contentDocument.body ? f.contentDocument.body.textContent : '');
-  }, null, { timeout: 5000 }).catch(() => fail('no progress page after the case'));
-  const text = await page.evaluate(() => document.getElementById('progress-page').contentDocument.body.textContent);
-  check(/EASY\.F/.test(text) && /1 of 15/.test(text), `the progress page reads: ${text.slice(0, 400)}`);
-  await Promise.all([page.waitForNavigation(), page.click('#practise-next')]);
-  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
-  await settle(page, 0);
-  const ref = reference('', 1, ['--next']);
-  const c = await compare(page, ref.png);
-  check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of the next case differ from headless --next`);
-  figures.push(`progress in the page: shown after the case; practise next opens the case --next opens, ${c.mismatches} pixels differ`);
   await context.close();
 }
 

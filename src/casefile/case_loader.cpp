@@ -1,8 +1,10 @@
 // Loading a case file: 13 history texts, 29 starting numbers, 10 teaching texts.
 #include "casefile/case_loader.h"
 
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
@@ -85,10 +87,16 @@ void load_case() {
     ps.p_wave_shape = ps.p_wave_shape == kUprightP ? 1 : ps.p_wave_shape == kBiphasicP ? 2 : 0;
     ps.clock_minute = static_cast<i16>(ps.clock_minute - 1);
     ps.wt = 0.85f * ps.wt + spread * random();
+    if (in_current_room()) read_current_starting_values();
     press_return();
 }
 
 void open_teaching_section() {
+    // The current room's teaching file holds the ten texts alone.
+    if (in_current_room()) {
+        open_input(room_file(run.patient));
+        return;
+    }
     open_input(run.patient);
     for (int i = 0; i < kHistoryTexts; ++i) read_field();
     for (int i = 0; i < kCaseNumbers; ++i) read_number_field_exact();

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     std::optional<unsigned long long> seed; // reproducible run when set
     std::string data_dir;                   // empty: the shipped data directory
     std::string screenshot;                 // PNG of the final page when not empty
+    std::string first_case;                 // straight into this case (--next); empty: the title
     std::function<int()> program;           // runs with the front end set; empty: from the title
 };
 

@@ -24,4 +24,9 @@ std::optional<Room> room_from_name(std::string_view name) {
     return std::nullopt;
 }
 
+std::string room_file(std::string_view name) {
+    if (chosen == Room::current) return "current/" + std::string(name);
+    return std::string(name);
+}
+
 } // namespace vantrel

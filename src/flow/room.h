@@ -5,6 +5,7 @@
 // path tests it.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -20,5 +21,10 @@ inline bool in_current_room() {
 // "classic" or "current": the names on the command line, in the case record and on titles.
 std::string_view room_name(Room r);
 std::optional<Room> room_from_name(std::string_view name);
+
+// The data file that holds a text of the run's room: "current/NAME" in the current room (its
+// instructions, outcome and evaluation texts, and one teaching file per case), NAME in the
+// classic room.
+std::string room_file(std::string_view name);
 
 } // namespace vantrel

@@ -4,6 +4,7 @@
 
 #include "flow/main_loop.h"
 #include "flow/menus.h"
+#include "flow/run_state.h"
 #include "physiology/case_end.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -58,6 +59,12 @@ int run_program(Target first) {
             return exit.status;
         }
     }
+}
+
+int run_case(const std::string& case_file) {
+    run.patient = case_file;
+    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    return run_program(Target::start_case);
 }
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 // Start-up, the title page, the main menu and the options reminder shown before a case.
 #include "flow/catalogue.h"
 #include "flow/menus.h"
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
 #include "platform/console.h"
@@ -42,6 +43,19 @@ constexpr std::string_view kReminder[3][15] = {
      "verapamil"},
     {"LAB TESTS", "blood gases", "dextrostix", "chemistry", "temperature", "---", "INFUSIONS",
      "dobutamine", "dopamine", "epinephrine", "insulin/glucose", "isoproterenol", "lidocaine",
+     "potassium", "saline"},
+};
+
+// The current room's stock, in the same three columns.
+constexpr std::string_view kCurrentReminder[3][15] = {
+    {"PROCEDURES", "cheat", "defibrillation", "endotracheal tube", "history", "hyperventilation",
+     "I.V.", "intraosseous (IO)", "nasogastric tube", "observe", "pacing", "quit",
+     "sync cardioversion", "transfer", "warming, cooling"},
+    {"BOLUS DRUGS", "amiodarone", "atropine", "bicarbonate", "calcium", "dextrose", "digoxin",
+     "epinephrine", "insulin", "lidocaine", "magnesium", "midazolam", "morphine", "naloxone",
+     "verapamil"},
+    {"LAB TESTS", "blood gases", "dextrostix", "chemistry", "temperature", "---", "INFUSIONS",
+     "blood", "dopamine", "epinephrine", "insulin/glucose", "lidocaine", "norepinephrine",
      "potassium", "saline"},
 };
 
@@ -100,7 +114,7 @@ void main_menu() {
     case 5:
         choose_problem();
     case 7:
-        show_text_file("INSTRUCT");
+        show_text_file(room_file("INSTRUCT"));
     case 8:
         show_text_file("ADVERT");
     case 2:
@@ -125,10 +139,11 @@ void main_menu() {
 void show_options_reminder_and_start() {
     clear_screen();
     print_at(2, 22, "   A REMINDER OF PROGRAM OPTIONS", false);
+    const auto& reminder = in_current_room() ? kCurrentReminder : kReminder;
     for (int col = 0; col < 3; ++col)
         for (int row = 0; row < 15; ++row)
-            if (!kReminder[col][row].empty())
-                print_at(4 + row, 23 * col + 11, kReminder[col][row], false);
+            if (!reminder[col][row].empty())
+                print_at(4 + row, 23 * col + 11, reminder[col][row], false);
     print_at(20, 25, "<<  Press RETURN to go on.  >>", false);
     wait_return();
     if (run.key_code == kEscape) jump_to(Target::escape_menu);

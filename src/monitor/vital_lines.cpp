@@ -1,8 +1,10 @@
 // The three lines of bedside findings under the monitor strip, composed once per minute.
 #include "monitor/vital_lines.h"
 
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
@@ -64,6 +66,10 @@ void assess_levels() {
     }
     alert -= std::floor(6.0f * ps.narc);
     resp -= std::floor(4.0f * ps.narc);
+    if (in_current_room()) {
+        alert -= sedation_alert_drop();
+        resp -= sedation_resp_drop();
+    }
     if (ps.sgl < 48.0f) alert -= 4.0f - std::floor(ps.sgl / 12.0f);
     if (std::isnan(alert)) alert = 1.0f;
     if (std::isnan(resp)) resp = 1.0f;

@@ -2,10 +2,12 @@
 // last management-problem checks, the final outcome, the evaluation and the offer to replay.
 #include "physiology/case_end.h"
 
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "flow/screens.h"
 #include "orders/order_record.h"
 #include "orders/staff_lines.h"
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -30,15 +32,18 @@ constexpr int kFirstEvaluationRow = 3, kLastEvaluationRow = 22, kEvaluationPromp
 struct OutcomeFile {
     std::array<std::string, kOutcomeTexts> outcomes;
     std::array<std::string, kProblemFlags + 1> problems; // index 1..25
+    std::vector<std::string> checkpoints;                // the current room's, after them
 };
 
 // Read whole before anything waits for a key, so that no wait (and no ESC there) ever leaves the
 // file open.
 OutcomeFile read_outcome_file() {
     OutcomeFile f;
-    open_input("OUTCOME");
+    open_input(room_file("OUTCOME"));
     for (auto& text : f.outcomes) text = read_field();
     for (int i = 1; i <= kProblemFlags; ++i) f.problems[static_cast<std::size_t>(i)] = read_field();
+    if (in_current_room())
+        for (int i = 0; i < kCurrentCheckpoints; ++i) f.checkpoints.push_back(read_field());
     close_file();
     return f;
 }
@@ -58,14 +63,32 @@ i16 brain_outcome() {
     return static_cast<i16>(std::clamp(index, 0, 9));
 }
 
+// A problem whose text the current room's OUTCOME leaves empty is one today's checkpoints judge
+// instead (or no longer a fault): it is not listed.
+void drop_unjudged_problems(const OutcomeFile& f) {
+    for (int i = 1; i <= kProblemFlags; ++i)
+        if (f.problems[static_cast<std::size_t>(i)].empty())
+            ps.problem_flags[static_cast<std::size_t>(i)] = 0;
+}
+
+// The current room's checkpoint texts whose fault happened (none in the classic room).
+std::vector<std::string> held_checkpoints(const OutcomeFile& f) {
+    std::vector<std::string> held;
+    for (std::size_t i = 0; i < f.checkpoints.size(); ++i)
+        if (current_checkpoint(static_cast<int>(i))) held.push_back(f.checkpoints[i]);
+    return held;
+}
+
 void show_final_outcome(const OutcomeFile& f) {
     clear_screen();
     if (ps.cy > kLastMinute) print_at(2, 17, "time's up!");
     choose_outcome_index();
+    if (in_current_room()) current_room_outcome_index();
     print_at(6, text_column, "FINAL OUTCOME:");
     print_at(10, text_column, f.outcomes[static_cast<std::size_t>(ps.outcome_index)]);
     print_at(16, text_column, "Press RETURN to continue:");
-    record_case_result(f.outcomes[static_cast<std::size_t>(ps.outcome_index)], f.problems);
+    record_case_result(f.outcomes[static_cast<std::size_t>(ps.outcome_index)], f.problems,
+                       held_checkpoints(f));
     // Every key but RETURN is ignored here, ESC included: the outcome is read to the end.
     flush_keys();
     for (std::string key = wait_keys(1); key.empty() || key[0] != kReturn; key = wait_keys(1)) {
@@ -89,6 +112,8 @@ void show_evaluation(const OutcomeFile& f) {
     std::vector<const std::string*> noticed;
     for (int i = 1; i <= kProblemFlags; ++i)
         if (flag(i) != 0) noticed.push_back(&f.problems[static_cast<std::size_t>(i)]);
+    const std::vector<std::string> held = held_checkpoints(f);
+    for (const std::string& text : held) noticed.push_back(&text);
     evaluation_page_header();
     int row = kFirstEvaluationRow;
     for (const std::string* text : noticed) {
@@ -179,7 +204,9 @@ void choose_outcome_index() {
 
 void end_case() {
     set_end_of_case_flags();
+    if (in_current_room()) current_room_end_flags();
     const OutcomeFile f = read_outcome_file();
+    if (in_current_room()) drop_unjudged_problems(f);
     show_final_outcome(f);
     show_evaluation(f);
     offer_replay();

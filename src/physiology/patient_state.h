@@ -106,6 +106,19 @@ struct PatientState {
     i16 energy_too_high = 0, bicarbonate_unindicated = 0;
     i16 last_shock_minute = -1;       // minute (`cy`) of the last shock given; -1 = none yet
     i16 sodium_channel_poisoning = 0; // 1: the case is a sodium-channel-blocker poisoning
+    // Kept by the current room's model (1 = the checkpoint's fault happened; energy_too_high
+    // goes from 1 to 2 once the model has taken the shock's harm, so a later shock shows anew).
+    float amio_seen = 0.0f;       // amiodarone level after the last minute's decay, mg/kg
+    float amio_fresh = 0.0f;      // amiodarone given lately (its fast-dose hypotension), mg/kg
+    i16 third_shock_minute = -1;  // minute the third shock in arrest was seen
+    i16 arrest_shocks_seen = 0;   // shocks_in_arrest as the model last saw it
+    i16 arrest_shock_minute = -1; // minute of the last shock of an arrest (first of an episode)
+    i16 return_minute = -1;       // minute a pulse came back after the last pulseless minute
+    i16 late_first_shock = 0;
+    i16 late_epinephrine = 0;
+    i16 epinephrine_gap = 0;
+    i16 no_antiarrhythmic = 0;
+    i16 low_after_return = 0;
 };
 
 extern PatientState ps;

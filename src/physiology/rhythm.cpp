@@ -3,6 +3,7 @@
 // fibrillation hold on from minute to minute until the model or a shock takes the heart out.
 #include "physiology/rhythm.h"
 
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 
@@ -102,8 +103,9 @@ bool takes_ventricular_rhythm(float push) {
         return true;
     }
     if (ps.ry == rhythm::asystole) {
-        const float chance_to_leave =
-            ps.epic / 50.0f + 12.0f * ps.tatr - acid_offset() / 80.0f + ps.isoproterenol_rate;
+        const float chance_to_leave = ps.epic / epinephrine_asystole_divisor() +
+                                      atropine_asystole_weight() * ps.tatr - acid_offset() / 80.0f +
+                                      ps.isoproterenol_rate;
         if (random() > chance_to_leave) return true;
     }
     return false;

@@ -3,8 +3,10 @@
 // and after the trace the pressure, acid-base, temperature, clock, damage and timers.
 #include "physiology/time_step.h"
 
+#include "flow/room.h"
 #include "monitor/result_screens.h"
 #include "monitor/vital_lines.h"
+#include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 
 #include <cmath>
@@ -244,6 +246,7 @@ void apply_drug_kinetics() {
     apply_lidocaine();
     apply_catecholamines();
     apply_fluids();
+    if (in_current_room()) current_room_kinetics();
 }
 
 // `heart_rate` and `bp` are still the previous minute's values here.
@@ -343,8 +346,10 @@ void deliver_delayed_events() {
 void end_of_minute_update() {
     // The rate is made whole before the pressure reads it.
     ps.heart_rate = std::floor(ps.heart_rate);
+    if (in_current_room()) current_room_after_trace();
     if (ps.bic < 5.0f) ps.bic = 5.0f;
     compute_blood_pressure();
+    if (in_current_room()) current_room_after_pressure();
     apply_decay_and_acid_base();
     advance_wall_clock();
     cool_when_unperfused();

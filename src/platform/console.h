@@ -43,6 +43,7 @@ void open_input(std::string_view name);
 std::string read_field();         // a text field: ends at comma or line end; double quotes dropped
 float read_number_field();        // a number field: ends at comma, blank or line end
 double read_number_field_exact(); // the same, unrounded (for integer targets: round half even)
+bool fields_left();               // another field follows (blanks and line ends are no field)
 void close_file();
 bool file_is_open();
 

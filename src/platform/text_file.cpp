@@ -23,9 +23,9 @@ struct InputFile {
 
 InputFile file;
 
-// A file name is a name of the data directory and nothing else: letters, digits and "." only,
-// so no name can reach outside the directory.
-bool safe_name(std::string_view name) {
+// A part of a file name: letters, digits, "_", "-" and "." only (not first), so no name can
+// reach outside the data directory.
+bool safe_part(std::string_view name) {
     if (name.empty() || name.size() > 32 || name.front() == '.') return false;
     for (char c : name) {
         const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -33,6 +33,13 @@ bool safe_name(std::string_view name) {
         if (!ok) return false;
     }
     return true;
+}
+
+// A name of the data folder, or of one folder inside it ("current/EASY.A"): never a way out.
+bool safe_name(std::string_view name) {
+    const auto slash = name.find('/');
+    if (slash == std::string_view::npos) return safe_part(name);
+    return safe_part(name.substr(0, slash)) && safe_part(name.substr(slash + 1));
 }
 
 bool at_end() {
@@ -88,6 +95,12 @@ void open_input(std::string_view name) {
     file.name = std::string(name);
     file.content = std::move(content);
     file.pos = 0;
+}
+
+bool fields_left() {
+    require_open();
+    while (!at_end() && (is_blank(peek()) || is_line_end(peek()))) ++file.pos;
+    return !at_end();
 }
 
 std::string read_field() {

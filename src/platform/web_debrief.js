@@ -169,11 +169,6 @@
     try {
       if (which === 1) return typeof name === 'string' && name.indexOf(kPrefix) === 0 ? store.getItem(name) || '' : '';
       if (which === 2) return store.getItem(kDrillSchedule) || '';
-      if (which === 4) {
-        let all = '';
-        for (const n of keptNames(store)) all += (store.getItem(n) || '') + '\x1e';
-        return all;
-      }
       if (which === 3) {
         let all = '';
         for (const n of drillNames(store)) all += (store.getItem(n) || '') + '\x1e';
@@ -324,36 +319,13 @@
   };
   window.vantrelDebriefStats = shown;
   window.vantrelStoredText = storedText;
-  // The progress page the program makes from the kept records, in a frame that runs no scripts,
-  // with the link that starts the case to practise next (the seed and the look kept).
-  const progress = document.getElementById('progress');
-  const progressFrame = document.getElementById('progress-page');
-  const practiseNext = document.getElementById('practise-next');
-  window.vantrelShowProgress = function (html) {
-    if (typeof html !== 'string' || !progress) return;
-    const here = new URLSearchParams(window.location.search);
-    const ask = new URLSearchParams();
-    for (const keepName of ['seed', 'green']) if (here.has(keepName)) ask.set(keepName, here.get(keepName));
-    ask.set('next', '');
-    practiseNext.href = '?' + ask.toString();
-    progress.hidden = false;
-    progressFrame.srcdoc = html;
-  };
-  if (progressFrame) {
-    progressFrame.addEventListener('load', () => {
-      try {
-        const tall = Math.ceil(progressFrame.contentDocument.documentElement.getBoundingClientRect().height);
-        if (tall > 0) progressFrame.style.height = tall + 'px';
-      } catch (err) { /* the frame keeps its own scroll bar */ }
-    });
-  }
   window.vantrelKeepDrill = function (round, schedule) {
     if (typeof round === 'string' && typeof schedule === 'string') keepDrill(round, schedule);
   };
 
   // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
   // goes to the program rather than to the link again.
-  for (const part of [section, past, document.getElementById('watch'), document.getElementById('progress')]) {
+  for (const part of [section, past, document.getElementById('watch')]) {
     if (!part) continue;
     part.addEventListener('click', (e) => {
       const link = e.target && e.target.closest ? e.target.closest('a') : null;

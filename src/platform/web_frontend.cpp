@@ -40,6 +40,7 @@ EM_JS(void, web_watch_copy, (char* to, int size), {
 EM_JS(void, web_watch_refused, (const char* why, int size), {
     Module['vantrel'].watchRefused(new TextDecoder().decode(HEAPU8.subarray(why, why + size)));
 });
+EM_JS(int, web_asked_room, (), { return Module['vantrel'].askedRoom() === 1 ? 1 : 0; });
 // Decoded by length, so a NUL in either text cannot cut it short. A fault in the page's debrief
 // code is the page's own: it never reaches the program.
 EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html, int html_size), {
@@ -53,8 +54,7 @@ EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html
 });
 // A text of the page into the program: its UTF-8 length, and the bytes copied when `size` holds
 // them. `which`: 0 the asked rewind, 1 the record kept under `arg`, 2 the drill's schedule, 3 the
-// drill's rounds, 4 the case records kept (both separated by a byte 30, which no JSON text holds
-// raw).
+// drill's rounds (separated by a byte 30, which no JSON text holds raw).
 EM_JS(int, web_page_text, (int which, const char* arg, int arg_size, char* out, int size), {
     const name = new TextDecoder().decode(HEAPU8.subarray(arg, arg + arg_size));
     let text = "";
@@ -80,15 +80,6 @@ EM_JS(void, web_say, (const char* line, int size), {
     Module['vantrel'].notice(new TextDecoder().decode(HEAPU8.subarray(line, line + size)));
 });
 EM_JS(int, web_asked_drill, (), { return Module['vantrel'].askedDrill() ? 1 : 0; });
-EM_JS(int, web_asked_next, (), { return Module['vantrel'].askedNext() ? 1 : 0; });
-EM_JS(void, web_hand_progress, (const char* html, int size), {
-    if (typeof window.vantrelShowProgress !== 'function') return;
-    try {
-        window.vantrelShowProgress(new TextDecoder().decode(HEAPU8.subarray(html, html + size)));
-    } catch (err) {
-        console.warn('The progress page could not be shown: ' + err);
-    }
-});
 EM_JS(int, web_asked_minute, (), { return Module['vantrel'].askedMinute(); });
 // clang-format on
 
@@ -187,7 +178,6 @@ WebOptions web_page_options() {
     }
     o.green = web_asked_green() != 0;
     o.drill = web_asked_drill() != 0;
-    o.next = web_asked_next() != 0;
     o.rewind = page_text(0, "");
     o.minute = web_asked_minute();
     const int size = web_watch_size();
@@ -196,6 +186,7 @@ WebOptions web_page_options() {
         web_watch_copy(o.watch.data(), size);
         o.speed = web_asked_speed();
     }
+    o.current_room = web_asked_room() != 0;
     return o;
 }
 
@@ -226,14 +217,6 @@ std::vector<std::string> page_texts(int which) {
 
 std::vector<std::string> web_drill_rounds() {
     return page_texts(3);
-}
-
-std::vector<std::string> web_kept_records() {
-    return page_texts(4);
-}
-
-void web_show_progress(const std::string& html) {
-    web_hand_progress(html.data(), text_size(html));
 }
 
 void web_keep_drill(const std::string& round_json, const std::string& schedule_json) {

@@ -22,10 +22,10 @@ struct WebOptions {
     bool green = false;
     std::string watch; // the record's text; empty: a run
     double speed = 1.0;
-    bool drill = false; // "?drill": the rhythm drill
+    bool current_room = false; // the page's room switch (or ?room=current)
+    bool drill = false;        // "?drill": the rhythm drill
     std::string rewind; // "?rewind=NAME&minute=N": a record the page keeps, tried again from N
     int minute = -1;
-    bool next = false; // "?next": the case to practise next
 };
 
 WebOptions web_page_options();
@@ -41,9 +41,6 @@ std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options);
 std::string web_kept_record(const std::string& name);
 std::string web_drill_schedule();
 std::vector<std::string> web_drill_rounds();
-std::vector<std::string> web_kept_records(); // every case record kept, oldest first
-// The progress page (a whole HTML document) for the page to show under the list of cases.
-void web_show_progress(const std::string& html);
 void web_keep_drill(const std::string& round_json, const std::string& schedule_json);
 // One line under the canvas (a rewind the page cannot do).
 void web_notice(const std::string& line);

@@ -68,7 +68,7 @@
     const keysWidth = buttons && buttons.offsetWidth ? buttons.offsetWidth + gap : 0;
     const keysHeight = buttons && buttons.offsetHeight ? buttons.offsetHeight + gap : 0;
     let spare = 16 + (beside ? 0 : keysHeight);
-    for (const id of ['help', 'touchhelp', 'status', 'turnhint', 'jump']) spare += outerHeight(document.getElementById(id));
+    for (const id of ['help', 'touchhelp', 'status', 'turnhint', 'jump', 'roomchoice']) spare += outerHeight(document.getElementById(id));
     const w = Math.max(1, document.documentElement.clientWidth - 16 - (beside ? keysWidth : 0));
     // The window's height, with or without the device keyboard: a page shrunk to the room above
     // the keyboard of a phone held sideways could not be read. The browser scrolls the typing
@@ -375,7 +375,6 @@
 
   function askedGreen() { return query.has('green'); }
   function askedDrill() { return query.has('drill'); }
-  function askedNext() { return query.has('next'); }
   function askedMinute() {
     const m = query.get('minute');
     return m !== null && /^[0-9]{1,3}$/.test(m) ? Number(m) : -1;
@@ -426,8 +425,31 @@
 
   function watchRefused(why) { say('This record cannot be watched: ' + why.replace(/^vantrel: /, '')); }
 
+
+  // The room is chosen before the run starts: ?room= names it, else the switch beside the
+  // canvas as this browser last left it. A change of the switch is kept and starts a new run.
+  const kRoomKey = 'vantrel-room';
+  function storedRoom() {
+    try { return window.localStorage.getItem(kRoomKey); } catch (err) { return null; }
+  }
+  function askedRoom() {
+    const named = query.get('room') ?? storedRoom();
+    return named === 'current' ? 1 : 0;
+  }
+  const roomSwitch = document.getElementById('room');
+  if (roomSwitch) {
+    roomSwitch.value = askedRoom() === 1 ? 'current' : 'classic';
+    roomSwitch.addEventListener('change', () => {
+      try { window.localStorage.setItem(kRoomKey, roomSwitch.value); } catch (err) { /* kept for this page only */ }
+      const next = new URL(window.location.href);
+      next.searchParams.delete('room');
+      window.location.href = next.toString();
+    });
+  }
+  if (askedRoom() === 1) document.title = 'Vantrel! - current room';
+
   Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
-                        askedSpeed, watchBytes, watchRefused, askedDrill, askedNext, askedMinute,
+                        askedRoom, askedSpeed, watchBytes, watchRefused, askedDrill, askedMinute,
                         pageText, notice: say, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);

@@ -9,6 +9,10 @@
 namespace vantrel::record {
 
 inline constexpr int kSchemaVersion = 1;
+// The recorder's revision, written in every record. Records without it (revision 1) were kept
+// by a recorder that lost the replies under a debug screen and marked a hyperventilation or a
+// delayed IV as refused: --replay does not hold those fields against them.
+inline constexpr int kRecorderRevision = 2;
 
 struct Minute {
     int minute = 0;
@@ -75,6 +79,7 @@ struct Branch {
 
 struct CaseRecord {
     int schema = kSchemaVersion;
+    int recorder = kRecorderRevision;
     std::string case_file;             // "EASY.A"
     std::string case_hash;             // of the case file's bytes, hex
     std::string series;                // "EASY", "PEDI", "DIFF"
@@ -83,6 +88,7 @@ struct CaseRecord {
     std::string seed;                  // the random position at the case's start, hex
     std::string started;               // local date and time, "2026-12-22 07:15:04"
     std::string front_end;             // terminal, window, browser, headless
+    std::string room = "classic";      // classic or current; the JSON holds it only for current
     std::vector<std::string> history;  // the history page
     std::string start_keys;            // keys taken before the first minute (the history page)
     std::vector<Minute> minutes;

@@ -1,5 +1,5 @@
 #pragma once
-// The debrief page of a case and the index of every case kept: self-contained HTML (inline style,
+// The debrief page of a case and what the index keeps of it: self-contained HTML (inline style,
 // an inline SVG chart, no script, nothing fetched), every text escaped.
 #include "record/case_record.h"
 
@@ -32,13 +32,12 @@ struct IndexEntry {
     std::string case_file;
     std::string ended;
     std::string outcome;
-    std::string debrief; // file name of the debrief beside the index
-    std::string figures; // the main resuscitation figures in one line
+    std::string debrief;  // file name of the debrief beside the index
+    std::string figures;  // the main resuscitation figures in one line
+    std::string progress; // what the progress page needs of the record, in one line
 };
 
-// Newest first, as given: the newest `entries` of the `kept` records of the folder (the page says
-// how many are shown when that is not all of them).
-std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept);
+// The index page of the folder is the progress page (record/progress.h).
 
 IndexEntry index_entry_of(const CaseRecord& record, std::string debrief_file);
 

@@ -3,6 +3,7 @@
 
 #include "record/metrics.h"
 #include "record/practice_notes.h"
+#include "record/progress.h"
 
 #include <cmath>
 #include <cstdio>
@@ -283,8 +284,9 @@ std::string debrief_html(const CaseRecord& r) {
        << html_escape(r.started) << "</title>\n"
        << kStyle << "</head><body>\n";
     os << "<h1>Case debrief: " << html_escape(r.case_file) << "</h1>\n<p class=\"meta\">"
-       << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; "
-       << weight_text(r.weight) << " kg";
+       << html_escape(r.started) << " &middot; " << html_escape(r.front_end) << " &middot; ";
+    if (r.room != "classic") os << html_escape(r.room) << " room &middot; ";
+    os << weight_text(r.weight) << " kg";
     for (const auto& p : r.problems) os << " &middot; " << html_escape(p);
     os << "</p>\n";
     os << "<section><h2>Outcome</h2><p class=\"outcome\">Ended: " << html_escape(r.ended);
@@ -326,32 +328,14 @@ std::string debrief_html(const CaseRecord& r) {
 }
 
 IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
-    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), ""};
+    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), "", ""};
+    if (r.room != "classic") e.case_file += " (" + r.room + " room)";
     const Metrics m = metrics_of(r.minutes, r.orders);
     e.figures = "first shock " + minutes_between(m.first_vf_vt, m.first_shock) + " after VF/VT; " +
                 std::to_string(m.shock_joules.size()) + " shocks; " +
                 std::to_string(m.pulseless_minutes) + " min without a pulse";
+    e.progress = attempt_line(attempt_of(r, ""));
     return e;
-}
-
-std::string index_html(const std::vector<IndexEntry>& entries, std::size_t kept) {
-    std::ostringstream os;
-    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-       << kViewport << "<title>Cases played</title>\n"
-       << kStyle << "</head><body>\n<h1>Cases played</h1>\n";
-    if (entries.empty()) os << "<p>No case kept yet.</p>\n";
-    if (kept > entries.size())
-        os << "<p>The newest " << entries.size() << " of " << kept
-           << " cases kept are shown; every record and debrief is in this folder.</p>\n";
-    os << "<table class=\"small\"><tr><th>date</th><th>case</th><th>how it ended</th>"
-          "<th>outcome</th><th>figures</th></tr>\n";
-    for (const IndexEntry& e : entries)
-        os << "<tr><td>" << html_escape(e.started) << "</td><td><a href=\""
-           << html_escape(e.debrief) << "\">" << html_escape(e.case_file) << "</a></td><td>"
-           << html_escape(e.ended) << "</td><td>" << html_escape(e.outcome) << "</td><td>"
-           << html_escape(e.figures) << "</td></tr>\n";
-    os << "</table>\n</body></html>\n";
-    return os.str();
 }
 
 } // namespace vantrel::record

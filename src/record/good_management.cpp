@@ -70,10 +70,15 @@ std::optional<Comparison> good_management_of(const CaseRecord& user) {
     if (folder.empty() || !plain_name(user.case_file) || !parse_seed(user.seed, at) ||
         file_is_open())
         return std::nullopt;
+    // The current room's own management of the case where there is one; the comparison plays in
+    // the run's room either way (the room is the run's, and nothing here changes it).
+    std::string file = folder + "/" + user.case_file;
+    std::error_code ec;
+    if (user.room == "current" && fs::is_regular_file(folder + "/current/" + user.case_file, ec))
+        file = folder + "/current/" + user.case_file;
     std::vector<driver::Rule> rules;
     std::string error;
-    if (!driver::read_management_file(folder + "/" + user.case_file, rules, error))
-        return std::nullopt;
+    if (!driver::read_management_file(file, rules, error)) return std::nullopt;
     const Snapshot saved;
     std::optional<CaseRecord> played = capture_case(
         [&] {

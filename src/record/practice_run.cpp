@@ -2,7 +2,6 @@
 
 #include "drill/round_record.h"
 #include "platform/frontend.h"
-#include "record/progress.h"
 #include "record/record_files.h"
 
 namespace vantrel::record {
@@ -10,9 +9,9 @@ namespace vantrel::record {
 std::optional<int> plan_practice(const PracticeAsked& asked, const Switches& records,
                                  const std::string& data_dir, const std::string& front_end,
                                  PracticeRun& run, std::ostream& err) {
-    const int modes = (asked.rewind.empty() ? 0 : 1) + (asked.drill ? 1 : 0) + (asked.next ? 1 : 0);
+    const int modes = (asked.rewind.empty() ? 0 : 1) + (asked.drill ? 1 : 0);
     if (modes > 1 || (modes == 1 && records.replay)) {
-        err << "vantrel: --replay, --rewind, --drill and --next go one at a time\n";
+        err << "vantrel: --replay, --rewind and --drill go one at a time\n";
         return 2;
     }
     // Where the records are kept, as for cases: the desktop's folder by default, a headless run's
@@ -23,10 +22,6 @@ std::optional<int> plan_practice(const PracticeAsked& asked, const Switches& rec
         run.drill.folder = drill::drill_folder(folder);
         run.drill.front_end = front_end;
         run.program = [&run, &err] { return drill::run_drill(run.drill, err); };
-    } else if (asked.next) {
-        set_data_dir(data_dir);
-        run.next_case = next_case_to_practise(folder);
-        run.program = [&run] { return start_at_case(run.next_case); };
     } else if (!asked.rewind.empty()) {
         if (const auto status = plan_rewind(asked.rewind, asked.minute, data_dir, run.plan, err))
             return status;

@@ -1,5 +1,5 @@
 #pragma once
-// The practice options of the command line (--rewind with --minute, --drill, --next): checked,
+// The practice options of the command line (--rewind with --minute, --drill): checked,
 // planned, and turned into what a run does in place of the program from its title page.
 #include "drill/drill_flow.h"
 #include "record/record_switches.h"
@@ -16,13 +16,11 @@ struct PracticeAsked {
     std::string rewind; // a record to try again from `minute`
     int minute = -1;    // none given
     bool drill = false;
-    bool next = false;
 };
 
 struct PracticeRun {
     drill::DrillSettings drill;
     RewindPlan plan;
-    std::string next_case;
     std::function<int()> program; // empty: the program from its title page
 };
 

@@ -1,286 +1,89 @@
-// The progress page and the choice of what to practise next, worked out from the records alone
-// each time a case is kept, so nothing of it can be lost that the records do not hold.
 #include "record/progress.h"
 
-#include "drill/round_record.h"
-#include "drill/schedule.h"
-#include "drill/strips.h"
-#include "flow/catalogue.h"
-#include "flow/run_loop.h"
-#include "flow/run_state.h"
-#include "platform/bounded_file.h"
-#include "record/debrief.h"
 #include "record/json.h"
 #include "record/metrics.h"
-#include "record/record_files.h"
-#include "record/record_json.h"
 
 #include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <map>
-#include <sstream>
+#include <cstdio>
+#include <ctime>
 
 namespace vantrel::record {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr std::size_t kMostRecords = 2000; // the newest this many records are read
-
-int day_of(const std::string& started) {
-    int day = 0;
-    return drill::parse_date(started.substr(0, 10), day) ? day : 0;
-}
-
-// The better of two outcomes: the lower number, but "too soon to judge" (14) after every
-// survival and before every death.
-int rank(int outcome) {
-    return outcome == 14 ? 8 : outcome >= 8 ? outcome + 1 : outcome;
-}
-
-const Attempt* best_of(const std::vector<Attempt>& attempts) {
-    const Attempt* best = nullptr;
-    for (const Attempt& a : attempts)
-        if (a.outcome_index && (!best || rank(*a.outcome_index) < rank(*best->outcome_index)))
-            best = &a;
-    return best;
-}
-
-std::string series_name(const std::string& series) {
-    if (series == "EASY") return "easier";
-    if (series == "PEDI") return "pediatric";
-    if (series == "DIFF") return "difficult";
-    return series;
-}
-
-// A small chart of one figure across the attempts, oldest on the left; an attempt without the
-// figure leaves a gap.
-std::string spark(const std::vector<std::optional<int>>& values) {
-    int high = 1;
-    for (const auto& v : values)
-        if (v) high = std::max(high, *v);
-    const int w = 120, h = 24, n = static_cast<int>(values.size());
-    std::ostringstream os;
-    os << "<svg width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w << " " << h
-       << "\" role=\"img\"><polyline fill=\"none\" stroke=\"#333\" points=\"";
-    std::string last;
-    for (int i = 0; i < n; ++i) {
-        if (!values[static_cast<std::size_t>(i)]) {
-            os << "\"/><polyline fill=\"none\" stroke=\"#333\" points=\"";
-            continue;
-        }
-        const int x = n == 1 ? w / 2 : 4 + i * (w - 8) / (n - 1);
-        const int y = h - 3 - *values[static_cast<std::size_t>(i)] * (h - 6) / high;
-        os << x << "," << y << " ";
-        last = std::to_string(*values[static_cast<std::size_t>(i)]);
+// A whole number of at most six digits, or "-" for none.
+bool read_count(std::string_view t, std::optional<int>& out) {
+    if (t == "-") {
+        out.reset();
+        return true;
     }
-    os << "\"/>";
-    for (int i = 0; i < n; ++i) {
-        if (!values[static_cast<std::size_t>(i)]) continue;
-        const int x = n == 1 ? w / 2 : 4 + i * (w - 8) / (n - 1);
-        const int y = h - 3 - *values[static_cast<std::size_t>(i)] * (h - 6) / high;
-        os << "<circle cx=\"" << x << "\" cy=\"" << y << "\" r=\"2\"/>";
-    }
-    os << "</svg> " << (last.empty() ? "-" : last);
-    return os.str();
+    if (t.empty() || t.size() > 6 || t.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    int n = 0;
+    for (char c : t) n = n * 10 + (c - '0');
+    out = n;
+    return true;
 }
 
-std::string why_next(const CaseProgress* c) {
-    if (!c) return "not played yet";
-    const Attempt& last = c->attempts.back();
-    if (!recovered(last)) return "the last attempt did not recover";
-    if (last.problems) return "the last attempt missed a point of its management";
-    return "going well: the next spaced practice";
+std::string count_text(const std::optional<int>& n) {
+    return n ? std::to_string(*n) : std::string("-");
 }
 
-void drill_part(std::ostringstream& os, const std::string& folder) {
-    const std::string drills = drill::drill_folder(folder);
-    std::error_code ec;
-    if (drills.empty() || !fs::is_directory(drills, ec)) return;
-    int rounds = 0;
-    std::string last_line;
-    std::string last_started;
-    for (const auto& item : fs::directory_iterator(drills, ec)) {
-        const std::string name = item.path().filename().string();
-        if (name.rfind("round-", 0) != 0) continue;
-        std::string text, reason;
-        if (read_bounded_file(item.path().string(), text, reason, kMaxRecordBytes, false) !=
-            vantrel::ReadResult::ok)
-            continue;
-        const auto r = drill::round_from_json(text);
-        if (!r) continue;
-        ++rounds;
-        if (r->started >= last_started) {
-            last_started = r->started;
-            const auto right = std::count_if(r->answers.begin(), r->answers.end(),
-                                             [](const drill::Answer& a) { return a.right; });
-            last_line = r->started + ": " + std::to_string(right) + " of " +
-                        std::to_string(r->answers.size()) + " strips named right";
-        }
-    }
-    if (rounds == 0) return;
-    const drill::Schedule s = drill::load_schedule(drills);
-    std::vector<std::string> missed;
-    for (const drill::KindProgress& k : s.kinds)
-        if (k.box == 0)
-            if (const drill::StripKind* kind = drill::find_kind(k.id))
-                missed.emplace_back(kind->brief);
-    os << "<section><h2>Rhythm drill</h2><p>" << rounds << (rounds == 1 ? " round" : " rounds")
-       << " kept; the last " << html_escape(last_line) << ".";
-    if (!missed.empty()) {
-        os << " Due again first:";
-        for (std::size_t i = 0; i < missed.size(); ++i)
-            os << (i ? ", " : " ") << html_escape(missed[i]);
-        os << ".";
-    }
-    os << " <code>vantrel --drill</code> plays a round.</p></section>\n";
+// Letters and digits only, short: a series name as a file of this program writes it.
+bool plain_word(std::string_view t, std::size_t longest) {
+    if (t.empty() || t.size() > longest) return false;
+    for (char c : t)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '.' || c == '_' || c == '-'))
+            return false;
+    return t.front() != '.';
 }
 
-// What the page needs of each record, kept in a hidden cache beside the records by file name,
-// size and modification time, so that a case kept reads only the records new or changed since.
-constexpr const char* kCacheName = ".progress-cache";
-
-struct Cached {
-    std::string stamp; // "size.mtime"
-    Attempt attempt;
-};
-
-std::string stamp_of(const fs::path& p) {
-    std::error_code ec;
-    const auto size = fs::file_size(p, ec);
-    if (ec) return "";
-    // The clock's count may be wider than long long (128 bits in some libraries).
-    const auto written =
-        static_cast<long long>(fs::last_write_time(p, ec).time_since_epoch().count());
-    if (ec) return "";
-    return std::to_string(static_cast<unsigned long long>(size)) + "." + std::to_string(written);
+std::string safe_series(std::string_view series) {
+    return plain_word(series, 8) ? std::string(series) : std::string("-");
 }
 
-std::optional<int> maybe_int(const Json& j, std::string_view k) {
-    const Json* v = j.find(k);
-    if (v == nullptr || v->type != Json::Type::number || std::fabs(v->number) > 1e6) return {};
-    return static_cast<int>(v->number);
+// Howard Hinnant's civil-date algorithms.
+int day_number(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
-std::string text_of(const Json& j, std::string_view k) {
-    const Json* v = j.find(k);
-    return v != nullptr && v->type == Json::Type::string ? v->string : "";
-}
-
-std::map<std::string, Cached> read_cache(const fs::path& folder) {
-    std::map<std::string, Cached> cache;
-    std::string text, reason;
-    if (read_bounded_file((folder / kCacheName).string(), text, reason, kMaxRecordBytes * 4,
-                          false) != vantrel::ReadResult::ok)
-        return cache;
-    const std::optional<Json> j = parse_json(text);
-    const Json* list = j ? j->find("records") : nullptr;
-    if (list == nullptr || list->type != Json::Type::array) return cache;
-    for (const Json& item : list->array) {
-        Cached c;
-        Attempt& a = c.attempt;
-        c.stamp = text_of(item, "stamp");
-        a.started = text_of(item, "started");
-        a.day = day_of(a.started);
-        a.case_file = text_of(item, "case_file");
-        a.series = text_of(item, "series");
-        a.ended = text_of(item, "ended");
-        a.outcome = text_of(item, "outcome");
-        a.outcome_index = maybe_int(item, "outcome_index");
-        a.problems = maybe_int(item, "problems").value_or(0) != 0;
-        a.to_first_shock = maybe_int(item, "to_first_shock");
-        a.first_epinephrine = maybe_int(item, "first_epinephrine");
-        a.pulseless = maybe_int(item, "pulseless").value_or(0);
-        const std::string name = text_of(item, "json");
-        if (!name.empty() && !c.stamp.empty()) cache[name] = std::move(c);
-    }
-    return cache;
-}
-
-void write_cache(const fs::path& folder, const std::map<std::string, Cached>& cache) {
-    const auto number = [](const std::optional<int>& v) {
-        return v ? std::to_string(*v) : std::string("null");
-    };
-    std::string out = "{\"records\":[";
-    bool first = true;
-    for (const auto& [name, c] : cache) {
-        const Attempt& a = c.attempt;
-        out += first ? "\n" : ",\n";
-        first = false;
-        out += "{\"json\":" + json_quote(name) + ",\"stamp\":" + json_quote(c.stamp) +
-               ",\"started\":" + json_quote(a.started) +
-               ",\"case_file\":" + json_quote(a.case_file) + ",\"series\":" + json_quote(a.series) +
-               ",\"ended\":" + json_quote(a.ended) + ",\"outcome\":" + json_quote(a.outcome) +
-               ",\"outcome_index\":" + number(a.outcome_index) +
-               ",\"problems\":" + (a.problems ? "1" : "0") +
-               ",\"to_first_shock\":" + number(a.to_first_shock) +
-               ",\"first_epinephrine\":" + number(a.first_epinephrine) +
-               ",\"pulseless\":" + std::to_string(a.pulseless) + "}";
-    }
-    std::string error; // the cache only saves time: a failure to write it costs nothing else
-    write_file_atomically((folder / kCacheName).string(), out + "]}\n", error);
-}
-
-// The attempts of the newest records of the folder: regular files only (a link is no record of
-// this folder), from the cache where a record is unchanged; `keep_cache` writes it again.
-std::vector<Attempt> folder_attempts(const std::string& folder, bool keep_cache) {
-    std::vector<Attempt> attempts;
-    if (folder.empty()) return attempts;
-    const fs::path dir(folder);
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(dir, ec)) {
-        const std::string name = item.path().filename().string();
-        if (item.path().extension() == ".json" && !name.empty() && name.front() != '.' &&
-            item.is_regular_file(ec) && !item.is_symlink(ec))
-            names.push_back(name);
-    }
-    // Record names begin with their start time: the newest are the last.
-    std::sort(names.begin(), names.end());
-    if (names.size() > kMostRecords)
-        names.erase(names.begin(), names.end() - static_cast<std::ptrdiff_t>(kMostRecords));
-    std::map<std::string, Cached> cache = read_cache(dir), now;
-    for (const std::string& name : names) {
-        const std::string stamp = stamp_of(dir / name);
-        if (stamp.empty()) continue;
-        if (const auto hit = cache.find(name); hit != cache.end() && hit->second.stamp == stamp) {
-            now[name] = std::move(hit->second);
-        } else {
-            std::string text, reason;
-            if (read_bounded_file((dir / name).string(), text, reason, kMaxRecordBytes, false) !=
-                vantrel::ReadResult::ok)
-                continue;
-            const ReadResult read = record_from_json(text);
-            if (read.error != ReadError::none) continue; // another program's file, or damaged
-            now[name] = Cached{stamp, attempt_of(read.record, "")};
-        }
-        Attempt a = now[name].attempt;
-        a.debrief = name.substr(0, name.size() - 5) + ".html";
-        attempts.push_back(std::move(a));
-    }
-    if (keep_cache) write_cache(dir, now);
-    return attempts;
+std::string why_due(const CaseSchedule& c) {
+    if (!c.last_recovered) return "the last attempt did not recover";
+    if (c.last_missed > 0)
+        return "the last attempt missed " + std::to_string(c.last_missed) +
+               (c.last_missed == 1 ? " checkpoint" : " checkpoints");
+    return "going well: back after " + std::to_string(kReturnDays[c.step]) + " days, as planned";
 }
 
 } // namespace
 
-Attempt attempt_of(const CaseRecord& r, std::string debrief) {
+Attempt attempt_of(const CaseRecord& r, std::string debrief_file) {
     Attempt a;
-    a.started = r.started;
-    a.day = day_of(r.started);
     a.case_file = r.case_file;
-    a.series = r.series;
-    a.ended = r.ended;
-    a.outcome = r.outcome;
+    a.series = safe_series(r.series);
+    a.started = r.started;
     a.outcome_index = r.outcome_index;
-    a.problems = !r.evaluation.empty();
-    a.debrief = std::move(debrief);
+    a.missed = static_cast<int>(std::min<std::size_t>(r.evaluation.size(), 999));
     const Metrics m = metrics_of(r.minutes, r.orders);
-    if (m.first_vf_vt && m.first_shock) a.to_first_shock = *m.first_shock - *m.first_vf_vt;
+    if (m.first_vf_vt && m.first_shock) a.first_shock = *m.first_shock - *m.first_vf_vt;
     a.first_epinephrine = m.first_epinephrine;
-    a.pulseless = m.pulseless_minutes;
+    a.pulseless_minutes = m.pulseless_minutes;
+    a.debrief = std::move(debrief_file);
+    return a;
+}
+
+std::optional<Attempt> attempt_of_entry(const IndexEntry& e) {
+    Attempt a;
+    if (!read_attempt_line(e.progress, a)) return std::nullopt;
+    a.case_file = e.case_file;
+    a.started = e.started;
+    a.debrief = e.debrief;
     return a;
 }
 
@@ -289,167 +92,203 @@ bool recovered(const Attempt& a) {
 }
 
 bool went_well(const Attempt& a) {
-    return recovered(a) && !a.problems;
+    return recovered(a) && a.missed == 0;
 }
 
-Progress progress_of(std::vector<Attempt> attempts, const std::vector<std::string>& all_cases,
-                     int today, std::size_t next_count) {
+// "1 EASY 0 2 1 4 7": the line's version, the series, the outcome, the checkpoints missed, the
+// minutes to the first shock, the first epinephrine and the minutes without a pulse.
+std::string attempt_line(const Attempt& a) {
+    return "1 " + safe_series(a.series) + " " + count_text(a.outcome_index) + " " +
+           std::to_string(std::clamp(a.missed, 0, 999999)) + " " + count_text(a.first_shock) + " " +
+           count_text(a.first_epinephrine) + " " +
+           std::to_string(std::clamp(a.pulseless_minutes, 0, 999999));
+}
+
+bool read_attempt_line(std::string_view line, Attempt& a) {
+    std::vector<std::string_view> parts; // split at every space: an empty part is refused
+    for (std::size_t from = 0; parts.size() < 8;) {
+        const std::size_t space = line.find(' ', from);
+        parts.push_back(line.substr(from, space == std::string_view::npos ? space : space - from));
+        if (space == std::string_view::npos) break;
+        from = space + 1;
+    }
+    if (parts.size() != 7 || parts[0] != "1") return false;
+    if (parts[1] != "-" && !plain_word(parts[1], 8)) return false;
+    std::optional<int> missed, pulseless;
+    Attempt got;
+    got.series = parts[1];
+    if (!read_count(parts[2], got.outcome_index) || !read_count(parts[3], missed) || !missed ||
+        !read_count(parts[4], got.first_shock) || !read_count(parts[5], got.first_epinephrine) ||
+        !read_count(parts[6], pulseless) || !pulseless)
+        return false;
+    got.missed = *missed;
+    got.pulseless_minutes = *pulseless;
+    a.series = std::move(got.series);
+    a.outcome_index = got.outcome_index;
+    a.missed = got.missed;
+    a.first_shock = got.first_shock;
+    a.first_epinephrine = got.first_epinephrine;
+    a.pulseless_minutes = got.pulseless_minutes;
+    return true;
+}
+
+std::vector<CaseSchedule> schedule_of(std::vector<Attempt> attempts) {
     std::stable_sort(attempts.begin(), attempts.end(),
-                     [](const Attempt& a, const Attempt& b) { return a.started < b.started; });
-    Progress p;
-    for (const std::string& file : all_cases) {
-        CaseProgress c;
-        c.case_file = file;
-        c.series = file.substr(0, file.find('.'));
-        for (const Attempt& a : attempts) {
-            // A case left before its end says nothing of how it goes.
-            if (a.case_file != file || !a.outcome_index) continue;
-            c.attempts.push_back(a);
-            if (!went_well(a)) {
-                c.scheduled = true;
-                c.stage = 0;
-                c.due_day = a.day + kCaseIntervals[0];
-            } else if (c.scheduled) {
-                c.stage = std::min(c.stage + 1, 3);
-                c.due_day = a.day + kCaseIntervals[c.stage];
-            }
+                     [](const Attempt& x, const Attempt& y) { return x.started < y.started; });
+    std::vector<CaseSchedule> out;
+    for (const Attempt& a : attempts) {
+        const std::optional<int> day = day_of(a.started);
+        if (!day || a.case_file.empty()) continue;
+        const bool well = went_well(a);
+        auto it = std::find_if(out.begin(), out.end(),
+                               [&a](const CaseSchedule& c) { return c.case_file == a.case_file; });
+        if (it == out.end()) {
+            CaseSchedule c{a.case_file, a.series};
+            c.step = well ? kTopStep : 0;
+            c.due_day = *day + kReturnDays[c.step];
+            it = out.insert(out.end(), std::move(c));
+        } else if (!well) {
+            it->step = 0;
+            it->due_day = *day + kReturnDays[0];
+        } else if (*day >= it->due_day) {
+            it->step = std::min(it->step + 1, kTopStep);
+            it->due_day = *day + kReturnDays[it->step];
         }
-        if (!c.attempts.empty()) p.cases.push_back(std::move(c));
+        ++it->attempts;
+        it->last_day = *day;
+        it->last_recovered = recovered(a);
+        it->last_missed = a.missed;
     }
-    std::vector<const CaseProgress*> due;
-    for (const CaseProgress& c : p.cases)
-        if (c.scheduled && c.due_day <= today) due.push_back(&c);
-    std::stable_sort(due.begin(), due.end(), [](const CaseProgress* a, const CaseProgress* b) {
-        return a->due_day < b->due_day;
-    });
-    for (const CaseProgress* c : due)
-        if (p.practise_next.size() < next_count) p.practise_next.push_back(c->case_file);
-    // Never played: the catalogue's order is series by series.
-    for (const std::string& file : all_cases) {
-        if (p.practise_next.size() >= next_count) break;
-        const bool played = std::any_of(p.cases.begin(), p.cases.end(),
-                                        [&](const CaseProgress& c) { return c.case_file == file; });
-        if (!played) p.practise_next.push_back(file);
-    }
-    return p;
+    return out;
 }
 
-std::string progress_html(const Progress& p, int today, bool in_browser, const std::string& more) {
-    std::ostringstream os;
-    os << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-          "<title>Progress</title>\n<style>body{font:13px/1.35 sans-serif;color:#111;"
-          "max-width:900px;margin:1em auto;padding:0 8px}h1{font-size:20px}h2{font-size:15px;"
-          "border-bottom:1px solid #999}table{border-collapse:collapse;width:100%}td,th{border:"
-          "1px solid #ccc;padding:1px 4px;text-align:left;vertical-align:middle}th{background:"
-          "#eee}svg{vertical-align:middle}circle{fill:#333}</style></head><body>\n"
-          "<h1>Progress</h1>\n";
-    if (!in_browser) os << "<p><a href=\"index.html\">every case played</a></p>\n";
-    const auto find = [&p](const std::string& file) -> const CaseProgress* {
-        for (const CaseProgress& c : p.cases)
-            if (c.case_file == file) return &c;
-        return nullptr;
+std::vector<NextCase> practise_next(const std::vector<CaseSchedule>& schedule, int today,
+                                    const std::vector<std::string_view>& all_cases,
+                                    std::size_t count) {
+    auto order_of = [&all_cases](const std::string& name) {
+        return std::find(all_cases.begin(), all_cases.end(), name) - all_cases.begin();
     };
-    os << "<section><h2>Practise next</h2>\n<ol>";
-    for (const std::string& file : p.practise_next) {
-        const CaseProgress* c = find(file);
-        os << "<li><b>" << html_escape(file) << "</b>: " << html_escape(why_next(c));
-        if (c) {
-            os << " (due " << html_escape(drill::date_text(c->due_day));
-            if (!c->attempts.back().debrief.empty())
-                os << "; <a href=\"" << html_escape(c->attempts.back().debrief)
-                   << "\">last debrief</a>";
-            os << ")";
-        }
-        os << "</li>";
+    std::vector<const CaseSchedule*> due, later;
+    for (const CaseSchedule& c : schedule)
+        if (order_of(c.case_file) < static_cast<std::ptrdiff_t>(all_cases.size()))
+            (c.due_day <= today ? due : later).push_back(&c); // a case of this catalogue only
+    std::sort(due.begin(), due.end(), [&](const CaseSchedule* x, const CaseSchedule* y) {
+        const bool x_bad = !x->last_recovered || x->last_missed > 0;
+        const bool y_bad = !y->last_recovered || y->last_missed > 0;
+        if (x_bad != y_bad) return x_bad;
+        if (x->due_day != y->due_day) return x->due_day < y->due_day;
+        return order_of(x->case_file) < order_of(y->case_file);
+    });
+    std::sort(later.begin(), later.end(), [&](const CaseSchedule* x, const CaseSchedule* y) {
+        if (x->due_day != y->due_day) return x->due_day < y->due_day;
+        return order_of(x->case_file) < order_of(y->case_file);
+    });
+    std::vector<NextCase> out;
+    for (const CaseSchedule* c : due)
+        if (out.size() < count) out.push_back({c->case_file, why_due(*c)});
+    for (std::string_view name : all_cases) {
+        if (out.size() >= count) break;
+        const bool played =
+            std::any_of(schedule.begin(), schedule.end(),
+                        [name](const CaseSchedule& c) { return c.case_file == name; });
+        if (!played) out.push_back({std::string(name), "never played"});
     }
-    os << "</ol>\n<p>"
-       << (in_browser ? "The page's &ldquo;practise next&rdquo; link"
-                      : "<code>vantrel --next</code>")
-       << " starts the first of them.</p></section>\n";
+    for (const CaseSchedule* c : later)
+        if (out.size() < count) out.push_back({c->case_file, "due " + date_of_day(c->due_day)});
+    return out;
+}
 
-    os << "<section><h2>By series</h2>\n<table><tr><th>series</th><th>cases played</th>"
-          "<th>recovered at the last attempt</th></tr>\n";
-    for (const char* series : {"EASY", "PEDI", "DIFF"}) {
-        int played = 0, well = 0, total = 0;
-        for (std::string_view f : all_case_files())
-            if (f.substr(0, 4) == series) ++total;
-        for (const CaseProgress& c : p.cases) {
-            if (c.series != series) continue;
-            ++played;
-            well += recovered(c.attempts.back()) ? 1 : 0;
-        }
-        os << "<tr><td>" << series_name(series) << "</td><td>" << played << " of " << total
-           << "</td><td>";
-        if (played > 0)
-            os << well << " of " << played << " (" << (100 * well + played / 2) / played << " %)";
-        else
-            os << "-";
-        os << "</td></tr>\n";
+std::string schedule_to_json(const std::vector<CaseSchedule>& schedule) {
+    std::string out = "{\"schema\":1,\"cases\":[";
+    for (std::size_t i = 0; i < schedule.size(); ++i) {
+        const CaseSchedule& c = schedule[i];
+        out += std::string(i ? ",\n" : "\n") + "{\"case_file\":" + json_quote(c.case_file) +
+               ",\"series\":" + json_quote(c.series) +
+               ",\"attempts\":" + std::to_string(c.attempts) +
+               ",\"step\":" + std::to_string(c.step) +
+               ",\"due\":" + json_quote(date_of_day(c.due_day)) +
+               ",\"last\":" + json_quote(date_of_day(c.last_day)) +
+               ",\"last_recovered\":" + (c.last_recovered ? "true" : "false") +
+               ",\"last_missed\":" + std::to_string(c.last_missed) + "}";
     }
-    os << "</table></section>\n";
+    return out + "]}\n";
+}
 
-    os << "<section><h2>Cases</h2>\n<table><tr><th>case</th><th>attempts</th><th>best outcome"
-          "</th><th>last outcome</th><th>minutes to the first shock</th><th>minute of the first "
-          "epinephrine</th><th>minutes without a pulse</th><th>next</th></tr>\n";
-    for (const CaseProgress& c : p.cases) {
-        std::vector<std::optional<int>> shock, epi, pulseless;
-        for (const Attempt& a : c.attempts) {
-            shock.push_back(a.to_first_shock);
-            epi.push_back(a.first_epinephrine);
-            pulseless.emplace_back(a.pulseless);
-        }
-        const Attempt* best = best_of(c.attempts);
-        const Attempt& last = c.attempts.back();
-        os << "<tr><td>";
-        if (last.debrief.empty())
-            os << html_escape(c.case_file);
-        else
-            os << "<a href=\"" << html_escape(last.debrief) << "\">" << html_escape(c.case_file)
-               << "</a>";
-        os << "</td><td>" << c.attempts.size() << "</td><td>"
-           << html_escape(best ? best->outcome : "") << "</td><td>" << html_escape(last.outcome)
-           << (last.problems ? " (management problems found)" : "") << "</td><td>" << spark(shock)
-           << "</td><td>" << spark(epi) << "</td><td>" << spark(pulseless) << "</td><td>";
-        if (!c.scheduled)
-            os << "-";
-        else if (c.due_day <= today)
-            os << "due";
-        else
-            os << html_escape(drill::date_text(c.due_day));
-        os << "</td></tr>\n";
+std::optional<std::vector<CaseSchedule>> schedule_from_json(std::string_view text) {
+    const std::optional<Json> j = parse_json(text);
+    if (!j) return std::nullopt;
+    const Json* schema = j->find("schema");
+    const Json* cases = j->find("cases");
+    if (schema == nullptr || schema->type != Json::Type::number || schema->number != 1.0 ||
+        cases == nullptr || cases->type != Json::Type::array)
+        return std::nullopt;
+    std::vector<CaseSchedule> out;
+    for (const Json& item : cases->array) {
+        auto text_of = [&item](const char* key) -> std::optional<std::string> {
+            const Json* v = item.find(key);
+            if (v == nullptr || v->type != Json::Type::string) return std::nullopt;
+            return v->string;
+        };
+        auto count_of = [&item](const char* key, int top) -> std::optional<int> {
+            const Json* v = item.find(key);
+            if (v == nullptr || v->type != Json::Type::number || !(v->number >= 0.0) ||
+                v->number > top || v->number != static_cast<double>(static_cast<int>(v->number)))
+                return std::nullopt;
+            return static_cast<int>(v->number);
+        };
+        const Json* recovered_flag = item.find("last_recovered");
+        const auto name = text_of("case_file"), series = text_of("series");
+        const auto due = text_of("due"), last = text_of("last");
+        const auto attempts = count_of("attempts", 1000000), step = count_of("step", kTopStep);
+        const auto missed = count_of("last_missed", 1000000);
+        const std::optional<int> due_day = due ? day_of(*due) : std::nullopt;
+        const std::optional<int> last_day = last ? day_of(*last) : std::nullopt;
+        if (!name || !plain_word(*name, 40) || !series || !attempts || *attempts < 1 || !step ||
+            !missed || !due_day || !last_day || recovered_flag == nullptr ||
+            recovered_flag->type != Json::Type::boolean)
+            return std::nullopt;
+        out.push_back({*name, *series, *attempts, *step, *due_day, *last_day,
+                       recovered_flag->boolean, *missed});
     }
-    os << "</table></section>\n" << more << "</body></html>\n";
-    return os.str();
+    return out;
 }
 
-bool write_progress_page(const std::string& folder, std::string& error) {
-    std::vector<Attempt> attempts = folder_attempts(folder, true);
-    std::vector<std::string> all;
-    for (std::string_view f : all_case_files()) all.emplace_back(f);
-    const int today = drill::local_day_today();
-    std::ostringstream drills;
-    drill_part(drills, folder);
-    const std::string page =
-        progress_html(progress_of(std::move(attempts), all, today), today, false, drills.str());
-    return write_file_atomically((fs::path(folder) / "progress.html").string(), page, error);
+std::optional<int> day_of(std::string_view t) {
+    if (t.size() < 10 || t[4] != '-' || t[7] != '-') return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const std::size_t start[3] = {0, 5, 8}, length[3] = {4, 2, 2};
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t k = start[i]; k < start[i] + length[i]; ++k) {
+            if (t[k] < '0' || t[k] > '9') return std::nullopt;
+            parts[i] = parts[i] * 10 + (t[k] - '0');
+        }
+    if (parts[0] < 1970 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31)
+        return std::nullopt;
+    const int day = day_number(parts[0], parts[1], parts[2]);
+    if (date_of_day(day) != t.substr(0, 10)) return std::nullopt; // 2026-02-30 is no date
+    return day;
 }
 
-std::string next_case_to_practise(const std::string& folder) {
-    return first_to_practise(folder_attempts(folder, false), drill::local_day_today());
+std::string date_of_day(int z) {
+    z += 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const int doe = z - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int d = doy - (153 * mp + 2) / 5 + 1;
+    const int m = mp < 10 ? mp + 3 : mp - 9;
+    const int y = yoe + era * 400 + (m <= 2);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", y, m, d);
+    return text;
 }
 
-std::string first_to_practise(std::vector<Attempt> attempts, int today) {
-    std::vector<std::string> all;
-    for (std::string_view f : all_case_files()) all.emplace_back(f);
-    const Progress p = progress_of(std::move(attempts), all, today, 1);
-    return p.practise_next.empty() ? (all.empty() ? "" : all.front()) : p.practise_next.front();
-}
-
-int start_at_case(const std::string& case_file) {
-    run.patient = case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
-    run.case_active = 1;
-    return run_program(Target::start_case);
+int today_local() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return day_number(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 } // namespace vantrel::record

@@ -1,74 +1,103 @@
 #pragma once
-// Progress across sessions, from the case records alone: per case its attempts, the best and the
-// last outcome and the key figures across attempts; per series the share of cases recovered;
-// and what to practise next by spaced repetition. Written as progress.html beside the index.
+// Progress across sessions, worked out from the kept records alone: per case the attempts and
+// their key figures, and the spaced schedule that says what to practise next. A case whose last
+// attempt did not recover or missed a checkpoint comes back after 1 day, then after 3, 7 and 21
+// days while it keeps going well; an attempt that goes badly brings it back after 1 day again.
 #include "record/case_record.h"
+#include "record/debrief.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::record {
 
-// What the page needs of one record.
+// What the progress page and the schedule need of one kept record.
 struct Attempt {
-    std::string started; // "2026-12-22 07:15:04"
-    int day = 0;         // its date, days since 1970-01-01
-    std::string case_file, series, ended, outcome, debrief;
-    std::optional<int> outcome_index;
-    bool problems = false;                // the evaluation listed a management problem
-    std::optional<int> to_first_shock;    // minutes from the first VF/VT
-    std::optional<int> first_epinephrine; // its minute
-    int pulseless = 0;                    // minutes without a pulse
+    std::string case_file;                // "EASY.A"
+    std::string series;                   // "EASY", "PEDI", "DIFF"
+    std::string started;                  // "2026-12-22 07:15:04"
+    std::optional<int> outcome_index;     // none: left before its end
+    int missed = 0;                       // checkpoints missed: the evaluation's problem texts
+    std::optional<int> first_shock;       // minutes from the first VF/VT to the first shock
+    std::optional<int> first_epinephrine; // minute of the first epinephrine
+    int pulseless_minutes = 0;
+    std::string debrief; // the debrief page's plain file name beside the index
 };
 
-Attempt attempt_of(const CaseRecord& r, std::string debrief);
+Attempt attempt_of(const CaseRecord& record, std::string debrief_file);
+// The attempt an index entry stands for; nothing when its progress line is not readable.
+std::optional<Attempt> attempt_of_entry(const IndexEntry& entry);
 
-// The patient recovers (the first three outcomes: fully, a slight memory defect, mild confusion).
+// The patient recovers (outcomes 0 to 2: fully, a slight memory defect, mild confusion).
 bool recovered(const Attempt& a);
-// Recovered with no management problem found: the case went well.
+// Recovered with no checkpoint missed.
 bool went_well(const Attempt& a);
 
-// Spaced repetition of cases: a case whose attempt did not go well is due the next day; each
-// attempt that goes well after it puts it off for 3, 7 and then 21 days; one that does not
-// brings it back the next day. Cases that always went well are not scheduled.
-inline constexpr int kCaseIntervals[] = {1, 3, 7, 21};
+// The attempt's fields (not its case, date or page) in one short line, for the index's cache;
+// nothing unless the line is one this program wrote.
+std::string attempt_line(const Attempt& a);
+bool read_attempt_line(std::string_view line, Attempt& a);
 
-struct CaseProgress {
-    std::string case_file, series;
-    std::vector<Attempt> attempts; // oldest first
-    bool scheduled = false;
-    int stage = 0;   // index into kCaseIntervals
-    int due_day = 0; // when scheduled
+// Days after which a case comes back, by its step on the ladder.
+inline constexpr int kReturnDays[] = {1, 3, 7, 21};
+inline constexpr int kTopStep = 3;
+
+struct CaseSchedule {
+    std::string case_file;
+    std::string series;
+    int attempts = 0;
+    int step = 0;     // index into kReturnDays
+    int due_day = 0;  // days since 1970-01-01
+    int last_day = 0; // of the last attempt, and how it went
+    bool last_recovered = false;
+    int last_missed = 0;
 };
 
-struct Progress {
-    std::vector<CaseProgress> cases;        // played cases, in the catalogue's order
-    std::vector<std::string> practise_next; // due cases (most overdue first), then never played
+// The schedule the attempts leave, played oldest first (attempts of one second in the order
+// given; attempts without a readable date are passed over). A case that goes well from its first
+// attempt comes back after 21 days; one that goes badly after 1 day; a good attempt made before the
+// case was due (a retry the same day) moves it no further up the ladder, so a case missed today
+// still comes back tomorrow.
+std::vector<CaseSchedule> schedule_of(std::vector<Attempt> attempts);
+
+struct NextCase {
+    std::string case_file;
+    std::string why; // "last attempt did not recover", "never played", ...
 };
 
-// From the attempts (any order) and every case file of the catalogue, on `today`.
-Progress progress_of(std::vector<Attempt> attempts, const std::vector<std::string>& all_cases,
-                     int today, std::size_t next_count = 5);
+// The short list of what to practise on `today`: the cases due (those not going well first, the
+// longest overdue first), then the cases never played in the catalogue's order of series (easy,
+// paediatric, difficult), then the cases due soonest.
+std::vector<NextCase> practise_next(const std::vector<CaseSchedule>& schedule, int today,
+                                    const std::vector<std::string_view>& all_cases,
+                                    std::size_t count = 5);
 
-// The whole page; `in_browser` for the page's own list (no files to link to, and its link
-// rather than --next starts a case); `more` goes at its end (the drill's part).
-std::string progress_html(const Progress& p, int today, bool in_browser = false,
-                          const std::string& more = "");
+// The schedule file's text and back (nothing unless it is one this program wrote).
+std::string schedule_to_json(const std::vector<CaseSchedule>& schedule);
+std::optional<std::vector<CaseSchedule>> schedule_from_json(std::string_view text);
 
-// The first case to practise next of these attempts (a never-played case when there are none).
-std::string first_to_practise(std::vector<Attempt> attempts, int today);
+// Days since 1970-01-01 of the date that begins "YYYY-MM-DD...", and back.
+std::optional<int> day_of(std::string_view started);
+std::string date_of_day(int day);
+int today_local();
 
-// Reads every record of the folder and writes its progress.html (whole, then renamed); false
-// with the reason when it cannot be written.
-bool write_progress_page(const std::string& folder, std::string& error);
+// One round of the rhythm drill as the progress page lists it.
+struct DrillRoundSummary {
+    std::string started;
+    int strips = 0; // answered
+    int right = 0;
+    double seconds = 0.0;
+    bool finished = false; // every strip of the round answered
+};
 
-// The first case to practise next from the records in `folder` (a never-played case when there
-// are none).
-std::string next_case_to_practise(const std::string& folder);
-
-// The program from that case's history page on (the title and the menus are not shown), with the
-// front end already set; the status as for run_program.
-int start_at_case(const std::string& case_file);
+// The desktop index: per case the attempts, the best and the last outcome and a small chart of
+// the key figures across attempts; per series the share of cases recovered; what to practise
+// next; the drill's rounds (oldest first); and every case kept (the entries newest first, as the
+// index lists them). Every text is escaped; links are the entries' plain file names.
+// The entries are the newest of `kept` records: the page says so when that is not all of them.
+std::string progress_html(const std::vector<IndexEntry>& entries, const std::vector<NextCase>& next,
+                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept);
 
 } // namespace vantrel::record

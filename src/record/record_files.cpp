@@ -5,7 +5,7 @@
 #include "platform/whole_file_write.h"
 #include "record/debrief.h"
 #include "record/json.h"
-#include "record/progress.h"
+#include "record/progress_files.h"
 #include "record/record_json.h"
 
 #include <algorithm>
@@ -143,8 +143,9 @@ Cache read_cache(const fs::path& folder) {
     each("records", [&cache](auto& text, const Stamp& stamp) {
         Found f{text("json"), stamp, {}};
         f.entry = {text("started"), text("case_file"), text("ended"), text("outcome"), "",
-                   text("figures")};
-        cache.records[f.json] = std::move(f);
+                   text("figures"), text("progress")};
+        // An entry without the progress line (written by an older program) is read again.
+        if (!f.entry.progress.empty()) cache.records[f.json] = std::move(f);
     });
     each("refused", [&cache](auto& text, const Stamp& stamp) {
         cache.refused[text("json")] = {text("json"), stamp};
@@ -167,7 +168,7 @@ void write_cache(const fs::path& folder, const std::vector<Found>& found,
                ",\"started\":" + json_quote(e.started) +
                ",\"case_file\":" + json_quote(e.case_file) + ",\"ended\":" + json_quote(e.ended) +
                ",\"outcome\":" + json_quote(e.outcome) + ",\"figures\":" + json_quote(e.figures) +
-               "}";
+               ",\"progress\":" + json_quote(e.progress) + "}";
     }
     out += "],\n\"refused\":[";
     for (std::size_t i = 0; i < refused.size(); ++i)
@@ -317,9 +318,7 @@ std::string write_index(const fs::path& folder, std::vector<std::string>& notes)
     std::vector<IndexEntry> entries;
     entries.reserve(found.size());
     for (auto& f : found) entries.push_back(std::move(f.entry));
-    const std::string why =
-        replace_whole_file((folder / "index.html").string(), index_html(entries, kept));
-    return why.empty() ? "" : "cannot write " + (folder / "index.html").string() + ": " + why;
+    return keep_progress(folder.string(), entries, kept);
 }
 
 // What stands at the records folder's name when it is not a folder, in words the user can act on.
@@ -390,13 +389,18 @@ bool write_file_atomically(const std::string& path, std::string_view content, st
     return why.empty();
 }
 
-std::vector<std::string> teaching_texts(const std::string& case_file) {
-    constexpr std::size_t kFirst = 13 + 29, kCount = 10;
+std::vector<std::string> teaching_texts(const std::string& case_file, const std::string& room) {
+    constexpr std::size_t kCaseFirst = 13 + 29, kCount = 10;
     if (case_file.find('/') != std::string::npos || case_file.empty() || case_file[0] == '.')
         return {};
-    const std::vector<std::string> fields = fields_of(read_text(fs::path(data_dir()) / case_file));
+    // The current room's teaching file holds the ten texts alone; the classic ones end the case.
+    const bool current = room == "current";
+    const fs::path file =
+        current ? fs::path(data_dir()) / "current" / case_file : fs::path(data_dir()) / case_file;
+    const std::size_t first = current ? 0 : kCaseFirst;
+    const std::vector<std::string> fields = fields_of(read_text(file));
     std::vector<std::string> texts;
-    for (std::size_t i = kFirst; i < fields.size() && i < kFirst + kCount; ++i)
+    for (std::size_t i = first; i < fields.size() && i < first + kCount; ++i)
         if (!fields[i].empty()) texts.push_back(fields[i]);
     return texts;
 }
@@ -430,8 +434,6 @@ bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles&
         return false;
     }
     kept.index_error = write_index(dir, kept.notes);
-    if (std::string e; !write_progress_page(dir.string(), e) && kept.index_error.empty())
-        kept.index_error = e;
     return true;
 }
 

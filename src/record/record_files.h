@@ -21,7 +21,8 @@ constexpr std::size_t kMaxRecordBytes = std::size_t{2} << 20;
 bool write_file_atomically(const std::string& path, std::string_view content, std::string& error);
 
 // The teaching texts of a case file of the data directory (empty when it cannot be read).
-std::vector<std::string> teaching_texts(const std::string& case_file);
+std::vector<std::string> teaching_texts(const std::string& case_file,
+                                        const std::string& room = "classic");
 
 struct KeptFiles {
     std::string json; // full paths of what was written

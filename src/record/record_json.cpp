@@ -254,6 +254,7 @@ std::string record_to_json(const CaseRecord& r) {
     Out o(os);
     o.open('{');
     o.number("schema", r.schema);
+    o.number("recorder", r.recorder);
     o.text("case_file", r.case_file);
     o.text("case_hash", r.case_hash);
     o.text("series", r.series);
@@ -262,6 +263,7 @@ std::string record_to_json(const CaseRecord& r) {
     o.text("seed", r.seed);
     o.text("started", r.started);
     o.text("front_end", r.front_end);
+    if (r.room != "classic") o.text("room", r.room); // a classic record stays as it always was
     o.texts("history", r.history);
     o.text("start_keys", r.start_keys);
     write_list(o, "minutes", r.minutes, write_minute);
@@ -332,6 +334,9 @@ ReadResult record_from_json(std::string_view text) {
         return result;
     }
     if (error.empty() && r.schema < 1) error = "schema";
+    r.recorder = 1; // records without the field come from the first recorder
+    if (j->find("recorder") != nullptr) f.number("recorder", r.recorder);
+    if (error.empty() && r.recorder < 1) error = "recorder";
     f.text("case_file", r.case_file);
     f.text("case_hash", r.case_hash);
     f.text("series", r.series);
@@ -340,6 +345,7 @@ ReadResult record_from_json(std::string_view text) {
     f.text("seed", r.seed);
     f.text("started", r.started);
     f.text("front_end", r.front_end);
+    if (j->find("room") != nullptr) f.text("room", r.room); // records without it are classic
     f.texts("history", r.history);
     f.text("start_keys", r.start_keys);
     f.list("minutes", r.minutes, read_minute);
@@ -378,6 +384,11 @@ ReadResult record_from_json(std::string_view text) {
         r.branched_from = std::move(from);
     } else if (b != nullptr && b->type != Json::Type::null) {
         if (error.empty()) error = "branched_from";
+    }
+    if (error.empty() && r.room != "classic" && r.room != "current") {
+        result.error = ReadError::bad_field;
+        result.detail = "field room is neither classic nor current (edited by hand?)";
+        return result;
     }
     if (!error.empty()) {
         result.error = ReadError::bad_field;

@@ -35,7 +35,7 @@ Keeping keeping;
 
 // Fills in what the recorder does not see on the screen, then hands the record on.
 void finish(CaseRecord&& r) {
-    r.teaching = teaching_texts(r.case_file);
+    r.teaching = teaching_texts(r.case_file, r.room);
     if (r.outcome_index) r.good_management = good_management_of(r);
     if (keeping.handoff) {
         keeping.handoff(r, record_to_json(r), debrief_html(r));

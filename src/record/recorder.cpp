@@ -3,6 +3,7 @@
 #include "record/recorder.h"
 
 #include "flow/catalogue.h"
+#include "flow/room.h"
 #include "flow/run_state.h"
 #include "orders/current_codes.h"
 #include "orders/order_record.h"
@@ -356,6 +357,7 @@ void record_case_loaded() {
     r.seed = seed_text(random_position());
     r.started = local_time_now();
     r.front_end = session.front_end;
+    r.room = std::string(room_name(room()));
     // The history page is on the screen while the case's numbers are read.
     for (int row = 4; row < 4 + 13; ++row) r.history.push_back(message_text(row));
     while (!r.history.empty() && r.history.back().empty()) r.history.pop_back();
@@ -441,7 +443,8 @@ void record_order_done() {
     close_order();
 }
 
-void record_case_result(std::string_view outcome, std::span<const std::string> problem_texts) {
+void record_case_result(std::string_view outcome, std::span<const std::string> problem_texts,
+                        std::span<const std::string> checkpoints) {
     if (!session.open) return;
     capture_messages();
     CaseRecord& r = *session.open;
@@ -455,6 +458,7 @@ void record_case_result(std::string_view outcome, std::span<const std::string> p
     r.outcome = std::string(outcome);
     for (std::size_t i = 1; i < ps.problem_flags.size() && i < problem_texts.size(); ++i)
         if (ps.problem_flags[i] != 0) r.evaluation.push_back(problem_texts[i]);
+    r.evaluation.insert(r.evaluation.end(), checkpoints.begin(), checkpoints.end());
     hand_on();
 }
 

@@ -18,8 +18,11 @@ void record_case_loaded();                        // right after the case's rand
 void record_minute();                             // the minute's vital-sign lines composed
 void record_order_line(const std::string& typed); // an order line scanned and checked
 void record_order_done();                         // an accepted order carried out
+// `problem_texts` 1..25 of OUTCOME;
+// `checkpoints` the current room's checkpoint texts that hold, after them.
 void record_case_result(std::string_view outcome, // the final outcome on the screen
-                        std::span<const std::string> problem_texts); // 1..25 of OUTCOME
+                        std::span<const std::string> problem_texts,
+                        std::span<const std::string> checkpoints = {});
 void record_case_left(); // the case was left without its end
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "record/replay.h"
 
 #include "flow/catalogue.h"
+#include "flow/room.h"
 #include "flow/run_loop.h"
 #include "flow/run_state.h"
 #include "platform/bounded_file.h"
@@ -125,7 +126,14 @@ std::string joined(const std::vector<std::string>& lines) {
     return "\"" + t + "\"";
 }
 
-std::optional<std::string> minute_difference(const Minute& a, const Minute& b) {
+// What a first-revision recorder got wrong (replies under a debug screen lost; a
+// hyperventilation or a delayed IV marked refused, its effect dropped) is not held against its
+// records; everything the screens showed still is.
+struct Leniency {
+    bool replies_and_carried_out = false;
+};
+
+std::optional<std::string> minute_difference(const Minute& a, const Minute& b, Leniency lenient) {
     auto differ = [](const char* what, const std::string& x, const std::string& y) {
         return std::optional<std::string>(std::string(what) + " recorded " + x + ", replayed " + y);
     };
@@ -139,17 +147,21 @@ std::optional<std::string> minute_difference(const Minute& a, const Minute& b) {
         return differ("vital signs", joined(a.vital_lines), joined(b.vital_lines));
     if (a.iv != b.iv || a.tube != b.tube) return std::string("IV or tube in place differs");
     if (a.drips != b.drips) return differ("drips", joined(a.drips), joined(b.drips));
-    if (a.shown != b.shown) return differ("results and replies", joined(a.shown), joined(b.shown));
+    if (a.shown != b.shown && !lenient.replies_and_carried_out)
+        return differ("results and replies", joined(a.shown), joined(b.shown));
     return std::nullopt;
 }
 
-std::optional<std::string> order_difference(const Order& a, const Order& b) {
+std::optional<std::string> order_difference(const Order& a, const Order& b, Leniency lenient) {
     if (a.text != b.text) return "order recorded \"" + a.text + "\", replayed \"" + b.text + "\"";
-    if (a.echo != b.echo || a.accepted != b.accepted || a.carried_out != b.carried_out ||
-        a.reply != b.reply || a.answers != b.answers)
+    const bool strict = !lenient.replies_and_carried_out;
+    if (a.echo != b.echo || a.accepted != b.accepted ||
+        (strict && (a.carried_out != b.carried_out || a.reply != b.reply)) ||
+        a.answers != b.answers)
         return "the answer to \"" + a.text + "\" recorded " + joined(a.reply) + ", replayed " +
                joined(b.reply);
     const Effect &x = a.effect, &y = b.effect;
+    if (!strict && !a.carried_out) return std::nullopt; // its effect was dropped with it
     if (x.kind != y.kind || x.name != y.name || x.joules != y.joules || x.amount != y.amount ||
         x.unit != y.unit || x.per_kg != y.per_kg)
         return "the effect of \"" + a.text + "\" differs";
@@ -243,6 +255,7 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
 }
 
 std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord& b) {
+    const Leniency lenient{a.recorder < 2};
     for (std::size_t i = 0; i < a.minutes.size(); ++i) {
         const Minute& m = a.minutes[i];
         if (i >= b.minutes.size())
@@ -256,9 +269,9 @@ std::optional<Difference> first_difference(const CaseRecord& a, const CaseRecord
                 return Difference{m.minute, "the replay has an extra order \"" + y[k]->text + "\""};
             if (k >= y.size())
                 return Difference{m.minute, "the replay never gave \"" + x[k]->text + "\""};
-            if (auto d = order_difference(*x[k], *y[k])) return Difference{m.minute, *d};
+            if (auto d = order_difference(*x[k], *y[k], lenient)) return Difference{m.minute, *d};
         }
-        if (auto d = minute_difference(m, b.minutes[i])) return Difference{m.minute, *d};
+        if (auto d = minute_difference(m, b.minutes[i], lenient)) return Difference{m.minute, *d};
     }
     const int last = a.minutes.empty() ? 0 : a.minutes.back().minute;
     if (b.minutes.size() > a.minutes.size())
@@ -344,7 +357,11 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
     if (const int status = read_playable_record(path, data_dir, r, keys, err);
         status != kReplaySame)
         return status;
+    // A record plays in the room it was made in (the reader has refused any other name).
+    const Room before = room();
+    set_room(room_from_name(r.room).value_or(Room::classic));
     std::optional<CaseRecord> replayed = play_case(r.case_file, r.seed, keys);
+    set_room(before);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;
     if (!replayed) {

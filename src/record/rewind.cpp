@@ -67,7 +67,12 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
     for (const Minute& m : r.minutes)
         if (m.minute < minute) parse_taken_keys(m.keys, plan.keys);
 
+    // A record plays in the room it was made in (the reader has refused any other name).
+    plan.room = room_from_name(r.room).value_or(Room::classic);
+    const Room before = room();
+    set_room(plan.room);
     std::optional<CaseRecord> played = play_case(r.case_file, r.seed, plan.keys);
+    set_room(before);
     // Through the same text as the record, so that both sides' numbers are written alike.
     if (played) played = record_from_json(record_to_json(*played)).record;
     if (!played) {
@@ -101,6 +106,7 @@ int play_rewound(const RewindPlan& plan) {
     if (own_recorder) start_recording([](CaseRecord&&) {}, "rewind");
     force_next_seed(plan.at);
     link_next_case(plan.from);
+    set_room(plan.room);
     run.patient = plan.case_file;
     run.graphics_ready = 1; // the title page, which sets it, is not shown
     run.case_active = 1;

@@ -3,6 +3,7 @@
 // minute from the recorded random position, and the learner's front end takes over at the
 // minute's first prompt with the same patient in the same state. The new attempt is recorded as
 // a case of its own that names the record and the minute it started from.
+#include "flow/room.h"
 #include "platform/frontend.h"
 #include "record/case_record.h"
 #include "record/replay.h"
@@ -20,6 +21,7 @@ struct RewindPlan {
     RandomPosition at;
     std::vector<TakenKey> keys; // every key the record took before `minute` began
     Branch from;
+    Room room = Room::classic; // the room the record was made in, which the attempt plays in
 };
 
 // Reads and checks the record, and plays it to `minute` once unseen to make sure it still gives

@@ -2,6 +2,8 @@
 // pause, on a front end that shows the pages; the viewer's own keys are read between the pauses.
 #include "record/watch.h"
 
+#include "flow/room.h"
+
 #include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -190,7 +192,12 @@ int watch_record_file(const std::string& path, const std::string& data_dir, Fron
     if (const int status = read_playable_record(path, data_dir, r, keys, err);
         status != kReplaySame)
         return status;
-    return watch_keys(r.case_file, r.seed, keys, screen, options);
+    // A record is watched in the room it was made in, as it is replayed.
+    const Room before = room();
+    set_room(room_from_name(r.room).value_or(Room::classic));
+    const int status = watch_keys(r.case_file, r.seed, keys, screen, options);
+    set_room(before);
+    return status;
 }
 
 } // namespace vantrel::record

@@ -1,0 +1,10 @@
+"Severe hypokalemia (K+ near 1.3) from vomiting,"
+"laxatives and water pills, with alkalosis: an"
+"irritable heart (PVC's, then V-tach, V-fib)."
+"No vein: IO now, not the tube for drugs.  Replace K+"
+"by the line: KCL 40 mEq/liter at 500 cc/hour (20 mEq"
+"an hour), and MAGNESIUM 2 G for the irritable heart."
+"Slow, with a pulse and a BP of 60: ATROPINE 1 MG."
+"V-fib: DEFIB 200, EPI 1 MG after the second shock,"
+"AMIODARONE 300 MG after the third.  No bicarbonate:"
+it drives the K+ lower.  Transfer when the K+ rises.
