@@ -231,3 +231,17 @@ TEST(RecordRewind, TheEarlierDebriefIsLinkedOnlyByAPlainName) {
     }
     EXPECT_EQ(record::branch_html(record::CaseRecord{}), "");
 }
+
+// A record plays in the room it was made in: a current room's case tried again goes on there,
+// whatever room the command line names.
+TEST(RecordRewind, TheAttemptPlaysInTheRecordsOwnRoom) {
+    TempFolder dir;
+    const Attempt first = headless("--room current", kToMinute3 + kFirstTry, dir.path / "first");
+    ASSERT_EQ(first.record.room, "current");
+    const Attempt whole = headless("--room current", kToMinute3 + kSecondTry, dir.path / "whole");
+    const Attempt rewound =
+        headless("--rewind " + first.json + " --minute 3", kSecondTry, dir.path / "rewound");
+    EXPECT_EQ(rewound.record.room, "current");
+    EXPECT_EQ(rewound.program.out, whole.program.out);
+    EXPECT_EQ(comparable(rewound.record), comparable(whole.record));
+}
