@@ -33,8 +33,7 @@ void keep(Kept& k) {
     play_recorded(kKeys, k.folder.str(), VANTREL_SOURCE_DATA, 2);
     k.record = only_record(k.folder.path);
     for (const auto& name : files_in(k.folder.path))
-        if (fs::path(name).extension() == ".html" && name != "index.html" &&
-            name != "progress.html")
+        if (fs::path(name).extension() == ".html" && name != "index.html")
             k.html = read_file(k.folder.path / name);
     k.index = read_file(k.folder.path / "index.html");
 }
