@@ -343,8 +343,10 @@ TEST(DrillRound, TheProgramRunsItAndKeepsItWithTheRecords) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("named right in"), std::string::npos);
     EXPECT_EQ(rounds_in(dir.path / "drill").size(), 1u);
-    // Nothing of it reaches the case records' index.
-    EXPECT_FALSE(fs::exists(dir.path / "index.html"));
+    // The progress page, the folder's index, lists the round.
+    const std::string page = read_file(dir.path / "index.html");
+    EXPECT_NE(page.find("Rhythm drill"), std::string::npos) << page;
+    EXPECT_NE(page.find(" of 20 ("), std::string::npos) << page;
     // Keys running out in a round: status 3, the strips answered kept.
     TempFolder cut;
     const ProgramRun short_run =

@@ -158,7 +158,7 @@ std::string drill_folder(const std::string& records_folder) {
     return records_folder.empty() ? "" : (fs::path(records_folder) / "drill").string();
 }
 
-Schedule rebuild_schedule(const std::string& folder) {
+std::vector<Round> kept_rounds(const std::string& folder) {
     std::vector<Round> rounds;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
@@ -166,7 +166,11 @@ Schedule rebuild_schedule(const std::string& folder) {
         if (name.rfind("round-", 0) != 0 || item.path().extension() != ".json") continue;
         if (auto r = round_from_json(read_text(item.path()))) rounds.push_back(std::move(*r));
     }
-    return schedule_of(std::move(rounds));
+    return rounds;
+}
+
+Schedule rebuild_schedule(const std::string& folder) {
+    return schedule_of(kept_rounds(folder));
 }
 
 Schedule schedule_of(std::vector<Round> rounds) {

@@ -44,6 +44,8 @@ std::string drill_folder(const std::string& records_folder);
 // The schedule kept in `folder`; when it is missing or damaged, rebuilt from the rounds kept
 // there (oldest first), and empty when there are none.
 Schedule load_schedule(const std::string& folder);
+// The well-formed rounds kept in `folder`, in no particular order (the others are passed over).
+std::vector<Round> kept_rounds(const std::string& folder);
 Schedule rebuild_schedule(const std::string& folder);
 // The schedule the rounds leave, played oldest first (unknown kinds passed over).
 Schedule schedule_of(std::vector<Round> rounds);

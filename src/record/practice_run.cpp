@@ -21,7 +21,12 @@ std::optional<int> plan_practice(const PracticeAsked& asked, const Switches& rec
     if (asked.drill) {
         run.drill.folder = drill::drill_folder(folder);
         run.drill.front_end = front_end;
-        run.program = [&run, &err] { return drill::run_drill(run.drill, err); };
+        // The progress page lists the drill's rounds: it is written again once the drill ends.
+        run.program = [&run, &err, folder] {
+            const int status = drill::run_drill(run.drill, err);
+            if (!folder.empty()) refresh_progress_page(folder);
+            return status;
+        };
     } else if (!asked.rewind.empty()) {
         if (const auto status = plan_rewind(asked.rewind, asked.minute, data_dir, run.plan, err))
             return status;
