@@ -293,6 +293,16 @@ const std::vector<Case>& cases() {
          {stretch(0, 4, kVt, 30)},
          {order(1, "drug", "naloxone", 2, "mg", 70, false)},
          {{Checkpoint::cause, Mark::missed, {}}}},
+        {"a tube already in place when the infant came counts from that minute",
+         "PEDI.A",
+         8,
+         {[] {
+             std::vector<Minute> m = stretch(0, 6, kAsystole, {});
+             for (Minute& x : m) x.tube = true;
+             return m;
+         }()},
+         {},
+         {{Checkpoint::cause, Mark::met, 0}}},
         {"hypoxia in an infant: the tube treats it",
          "PEDI.K",
          4,

@@ -393,6 +393,11 @@ CheckMark cause(const CaseRecord& r) {
         for (const Order& o : r.orders)
             for (const char* name : g.names)
                 if (name != nullptr && !first && given(o, name)) first = o.minute;
+        // A tube already in place (placed before the patient came) secures the airway too.
+        for (const char* name : g.names)
+            if (name != nullptr && std::string_view(name) == "endotracheal tube")
+                for (const Minute& m : r.minutes)
+                    if (m.tube && (!first || m.minute < *first)) first = m.minute;
         if (!first)
             return {c,
                     Mark::missed,
