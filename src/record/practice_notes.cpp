@@ -189,7 +189,8 @@ std::string checkpoint_practice(Checkpoint c, const CaseRecord& r) {
         }
         if (c == Checkpoint::first_epinephrine)
             return "In asystole or PEA give epinephrine " + dose +
-                   " IV or IO as soon as possible; in VF after the shocks have failed.";
+                   " IV or IO as soon as possible; in VF once the second or third shock has "
+                   "failed.";
         return "Repeat epinephrine " + dose + " every 3 to 5 minutes while the arrest lasts.";
     }
     case Checkpoint::antiarrhythmic:
