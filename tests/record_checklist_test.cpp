@@ -397,6 +397,7 @@ TEST_F(PlayedCurrentCase, DebriefGradesTheCaseAndComparesWithTheRoomsManagement)
     EXPECT_EQ(marks[7].mark, Mark::met) << marks[7].detail; // no atropine
     const std::string text = debrief_text(*r), html = debrief_html(*r);
     if (std::getenv("SHOW_DEBRIEF")) std::fputs(text.c_str(), stdout);
+    EXPECT_EQ(text.rfind("CASE DEBRIEF: EASY.H (current room)\n", 0), 0u) << text.substr(0, 80);
     EXPECT_NE(text.find("TODAY'S CHECKLIST"), std::string::npos);
     EXPECT_NE(text.find("Today: "), std::string::npos);
     EXPECT_NE(html.find("Today's checklist"), std::string::npos);
@@ -417,6 +418,7 @@ TEST_F(PlayedCurrentCase, DebriefGradesTheCaseAndComparesWithTheRoomsManagement)
     ASSERT_TRUE(classic);
     EXPECT_TRUE(ordered(classic->orders, "blood gases"));
     EXPECT_EQ(debrief_text(*r).find("CHECKLIST"), std::string::npos);
+    EXPECT_EQ(debrief_text(*r).rfind("CASE DEBRIEF: EASY.H\n", 0), 0u);
     EXPECT_EQ(debrief_html(*r).find("checklist"), std::string::npos);
 }
 

@@ -345,7 +345,9 @@ std::vector<std::string> wrapped(std::string_view text, int width) {
 
 std::string debrief_text(const CaseRecord& r) {
     TextPage page;
-    page.line(terminal_safe("CASE DEBRIEF: " + r.case_file));
+    // The room is named only when it is not the classic one, as on the page.
+    page.line(terminal_safe("CASE DEBRIEF: " + r.case_file +
+                            (r.room != "classic" ? " (" + r.room + " room)" : "")));
     std::string meta = r.started + " - " + r.front_end + " - " + weight_text(r.weight) + " kg";
     for (const std::string& p : r.problems) meta += " - " + p;
     page.paragraph(meta, 0, 2);
