@@ -7,6 +7,8 @@ every 1 ry>=1 ry<=2 bp=0 since_shock>=2 : defib 200
 every 5 ry=2 bp>=40 alert>=4 : midazolam 2 mg
 once ry=2 bp>0 : sync 100
 every 2 ry=2 bp>0 : sync 200
+# V-tach that came back or needed a second synchronized shock: amiodarone to hold the rhythm.
+once ry>=5 bp>0 last_shock_joules>=200 : amiodarone 150 mg
 once iv=0 : iv
 once iv=2 : io
 once ry>=7 bp=0 epi_doses>=1 : pace 70
@@ -22,7 +24,8 @@ every 4 ry>=5 hr<50 bp>0 bp<90 atropine_doses<3 : atropine 1 mg
 every 10 ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 alert>=3 : midazolam 2 mg
 once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
 once et=0 bp=0 cy>=4 : intubate
-once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
+# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+once ry>=5 bp>0 last_shock_joules>0 lidocaine_doses=0 : lidocaine 100 mg
 # Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
