@@ -7,4 +7,4 @@ no atropine while pulseless; PACE 70 may be tried.
 "pulseless V-tach or V-fib: DEFIB 200 as always."
 "Slow with a pulse: ATROPINE 1 MG, then PACE 70.  In life"
 digoxin antibody fragments are the cure (none here).
-"Pressure falling: MIDAZOLAM 1.5 MG, SYNC 50; the ICU."
+"Pressure low: SYNC 50 (MIDAZOLAM 1.5 MG if awake); ICU."
