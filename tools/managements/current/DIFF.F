@@ -5,7 +5,7 @@
 # (midazolam 0.03 mg/kg, he is 82 and 50 kg) only while he is awake; pulseless V-tach and V-fib
 # are defibrillated.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 1 ry>=1 ry<=2 bp=0 since_shock>=2 : defib 200
+every 1 ry>=1 ry<=2 bp<40 since_shock>=2 : defib 200
 once : io
 once ry>=7 bp=0 epi_doses>=1 : pace 70
 once ry=2 bp>0 : lidocaine 50 mg
