@@ -136,6 +136,9 @@ void atrial_fib() {
 void awake() {
     run.alert_level = 4;
 }
+void stuporous() {
+    run.alert_level = 3;
+}
 void awake_sedated() {
     run.alert_level = 4;
     ps.sed = 0.05f;
@@ -388,6 +391,7 @@ const Row kCurrentOrders[] = {
     {"stop pacing", "", nullptr, 0, "We aren't pacing.", f_pace_rate, 0.0f, false},
     {"pace 70", "", awake, 0, nullptr, f_awake_pacing, 1.0f, true},
     {"pace 70", "", awake_sedated, 0, nullptr, f_awake_pacing, 0.0f, true},
+    {"pace 70", "", stuporous, 0, nullptr, f_awake_pacing, 0.0f, true},
     {"pace 70 epi", "", nullptr, 6, "One step orders only!", f_pace_rate, 0.0f, false},
     // The biphasic defibrillator: at most 200 J; a child up to 10 J/kg.
     {"defib 200", "", v_fib, 0, nullptr, f_first_shock, 4.0f, true},
@@ -417,6 +421,7 @@ const Row kCurrentOrders[] = {
     {"stop cardiovert", "", v_fib, 2, "I don't get it.", f_shock_minute, -1.0f, false},
     {"sync 200", "", v_fib, 0, "there's no QRS to sync on.", f_shock_minute, -1.0f, false},
     {"sync 100", "", awake, 0, nullptr, f_awake_shock, 1.0f, true},
+    {"sync 100", "", stuporous, 0, nullptr, f_awake_shock, 0.0f, true},
     // What today's practice no longer uses.
     {"bretylium 500 mg", "", no_line, 0, "Bretylium is no longer used.", nullptr, 0.0f, false},
     {"isoproterenol", "", nullptr, 0, "Isoproterenol is not used today.", nullptr, 0.0f, false},

@@ -554,8 +554,9 @@ calibrated the same way, with its own managements in `tools/managements/current/
 
 - **Good management**: `tools/managements/current/CASE`, the orders of the case's current
   teaching points (`data/current/CASE`): today's algorithm with the case's cause treated, and
-  what this room needs beside it (a lidocaine bolus and drip after a return from V-fib, pacing
-  for a block that stays pulseless after epinephrine), which the teaching names.
+  what this room needs beside it (a lidocaine bolus and drip after a return from V-fib, which
+  today's practice leaves optional, and pacing tried for a block that stays pulseless after
+  epinephrine), which the teaching names.
 - **No management**: RETURN at every order prompt until the 45 minutes are up.
 - **Standard resuscitation**: `tools/managements/current/STANDARD`, today's adult and paediatric
   algorithm with no knowledge of the case: a shock at once for V-fib and pulseless V-tach
@@ -563,10 +564,11 @@ calibrated the same way, with its own managements in `tools/managements/current/
   the intraosseous needle when it fails, epinephrine as soon as possible in a non-shockable
   rhythm and after the second shock (adult 1 mg, child 0.01 mg/kg) every four minutes,
   amiodarone after the third shock (300 mg, then 150 mg; child 5 mg/kg), the tube; for a
-  rhythm with a pulse a synchronized shock after sedation when it is fast and the pressure
-  low, atropine and then pacing when it is slow; norepinephrine for a low pressure after
-  return; no atropine without a pulse, no bicarbonate, calcium or glucose without a result
-  that asks for them, no antiarrhythmic infusion after return.
+  rhythm with a pulse a synchronized shock when it is fast and the pressure low (sedation
+  first only if the patient is awake), atropine and then pacing when it is slow;
+  norepinephrine for a low pressure after return; the bedside glucose of a patient in arrest
+  or unresponsive, and dextrose when it is low; no atropine without a pulse, no bicarbonate
+  or calcium without a result that asks for them, no antiarrhythmic infusion after return.
 - **Common error**: `tools/managements/current/errors/CASE`: a common error of today's practice
   for that case (a late first shock, atropine in asystole, a shock without sedation, a missed
   cause, an adult energy in a small child, ...).

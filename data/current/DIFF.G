@@ -4,7 +4,7 @@ Asystole after V-fib caused by hypokalemia (K+ near
 "atropine in asystole, no shock for a flat line."
 "Replace potassium from the start: KCL 40 mEq/liter"
 "at 500 cc/hour (20 mEq an hour), and MAGNESIUM 2 G"
-for the irritable heart.
+"for the irritable heart (in life, in arrest, faster)."
 "Expect V-fib: DEFIB 200; AMIODARONE 300 MG after the"
 "third shock.  No bicarbonate: it drives K+ lower."
 "Tube in: one breath every 6 s; CHEMISTRY; the ICU."

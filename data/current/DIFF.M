@@ -3,8 +3,8 @@
 In life digoxin antibody fragments are the cure;
 "this room has none.  V-tach with a pulse: LIDOCAINE"
 100 MG IV and MAGNESIUM 2 G.  A shock may set off
-"V-fib: only if he worsens, MIDAZOLAM 2 MG, then a"
-"low SYNC 50.  Block without a pulse: EPI 1 MG, then"
-"PACE 70; with a pulse ATROPINE 1 MG, then PACE 70."
+"V-fib: if he clouds or the BP falls, SYNC 50 (if awake,"
+"MIDAZOLAM 2 MG first).  No pulse: EPI 1 MG (PACE 70"
+"may be tried); with a pulse ATROPINE 1 MG, then PACE 70."
 INSULIN 10 UNITS with DEXTROSE 1 AMP for the K+; an
 NG TUBE here (in life charcoal).  Then the ICU.

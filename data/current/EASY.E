@@ -7,4 +7,4 @@ call the surgeon and endoscopist now.  EPI 1 MG after
 until blood arrives.  After return aim for a systolic
 "near 90 while he bleeds: liters of saline dilute the"
 blood and its clots.  Pressors cannot fill the tank.
-"Return: LIDOCAINE 100 MG and a DRIP hold it here."
+"Return: LIDOCAINE 100 MG and a DRIP (optional today)."

@@ -7,4 +7,4 @@ AMIODARONE 300 MG after the third shock.
 "8 mcg/min, raised to 15-25 for a mean pressure of 65;"
 DOBUTAMINE may add contraction once it holds.  No
 "fluid bolus: the lungs are wet.  LIDOCAINE and a drip"
-hold the rhythm here.  Angioplasty; in life a pump.
+hold it (optional today).  Angioplasty; in life a pump.

@@ -1,5 +1,5 @@
 Methadone poisoning and hypothermia (about 89 F);
-the drug is still being absorbed from the stomach.
+"methadone acts for a day, naloxone for an hour."
 "Breathing first: bag well, then INTUBATE; one breath"
 every 2-3 seconds.  IO at once if there is no vein.
 NALOXONE 1.2 MG (0.1 mg/kg) IV or IO; repeat it when

@@ -2,8 +2,8 @@
 "jitters, seizures, a long QT, then V-fib."
 "DEFIB 10 at once (2 J/kg), then DEFIB 20 (4 J/kg)."
 "While the calcium is this low shocks keep failing:"
-"CALCIUM CHLORIDE 1 CC IV (10%, 0.2 cc/kg), or"
-CALCIUM GLUCONATE 3 CC (0.6 cc/kg); shock again.
+"CALCIUM GLUCONATE 3 CC IV (10%, 0.6 cc/kg) by this vein,"
+or CALCIUM CHLORIDE 1 CC by IO; shock again.
 "EPI 0.05 MG IV (0.01 mg/kg) after the second shock,"
 then every 3-5 min; LIDOCAINE 5 MG (1 mg/kg) after
 "the third, and a DRIP of 0.1 mg/min after return."

@@ -3,8 +3,8 @@ chill (about 94.5 F).  Oxygen is what he lacks most.
 Ventilate well by the tube (a breath every 2-3 s);
 "DEFIB 60 (2 J/kg) at once, then 120 (4 J/kg)."
 "No vein: IO now.  EPI 0.3 MG IO (0.01 mg/kg) after"
-"the second shock, then every 3-5 minutes."
+"the second shock, every 6-10 min while under 95 F."
 AMIODARONE 150 MG (5 mg/kg) after the third shock.
 "No routine bicarbonate: breathing clears the acidosis."
-"Return: here LIDOCAINE 30 MG and a 0.9 mg/min DRIP"
-hold the rhythm.  WARMING; then the pediatric ICU.
+"Return: LIDOCAINE 30 MG and a 0.9 mg/min DRIP hold"
+it (optional).  WARMING; then the pediatric ICU.

@@ -7,4 +7,4 @@ led to hypoxic asystole.
 No atropine in asystole; no routine bicarbonate.
 "DEXTROSTIX: small infants run out of sugar; if low,"
 "DEXTROSE 18 CC (10%, 5 cc/kg).  Keep her warm."
-Dose everything by weight; then the pediatric ICU.
+In life treat for sepsis (antibiotics); pediatric ICU.

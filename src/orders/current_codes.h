@@ -37,7 +37,7 @@ constexpr float kSedatedLevel = 0.02f;
 
 bool child_patient();
 bool pulse_present(); // an organised rhythm with a systolic that can be felt
-bool patient_awake(); // as the monitor last showed: a pressure and stuporous or better
+bool patient_awake(); // as the monitor last showed: a pressure and awake
 bool patient_sedated();
 
 } // namespace vantrel

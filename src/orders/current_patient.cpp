@@ -16,9 +16,11 @@ bool pulse_present() {
     return organised && ps.bp >= kPalpableSystolic;
 }
 
-// The alert levels are those of the monitor's last minute: 3 is stuporous, 4 awake.
+// The alert levels are those of the monitor's last minute: 3 is stuporous, 4 awake. Only the
+// awake patient counts: a stuporous one in an unstable rhythm is shocked without waiting for a
+// sedative, as today's practice does.
 bool patient_awake() {
-    return ps.bp >= kPalpableSystolic && run.alert_level >= 3;
+    return ps.bp >= kPalpableSystolic && run.alert_level >= 4;
 }
 
 bool patient_sedated() {

@@ -1,11 +1,14 @@
 # Good management of EASY.J in the current room:
-# V-tach with barely a pulse: sedation and a synchronized shock at once, then 200 J;
-# defibrillation when the pulse is lost; amiodarone after the third shock.
+# V-tach with barely a pulse: a synchronized shock at once, then 200 J, with no sedative for a
+# stuporous patient at a pressure near 30 (only an awake one is sedated, and only if it delays
+# nothing); defibrillation when the pulse is lost; amiodarone after the third shock.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 every 1 ry>=1 ry<=2 bp=0 since_shock>=2 : defib 200
-every 5 ry=2 bp>0 alert>=3 : midazolam 2 mg
+every 5 ry=2 bp>=40 alert>=4 : midazolam 2 mg
 once ry=2 bp>0 : sync 100
 every 2 ry=2 bp>0 : sync 200
+# V-tach that came back or needed a second synchronized shock: amiodarone to hold the rhythm.
+once ry>=5 bp>0 last_shock_joules>=200 : amiodarone 150 mg
 once iv=0 : iv
 once iv=2 : io
 once ry>=7 bp=0 epi_doses>=1 : pace 70
@@ -13,7 +16,7 @@ every 1 bp=0 ry>=3 since_epi>=4 : epi 1 mg
 every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 1 mg
 once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 300 mg
 once ry>=1 ry<=2 bp=0 shocks>=5 : amiodarone 150 mg
-every 5 ry=2 bp>0 bp<90 alert>=3 : midazolam 2 mg
+every 5 ry=2 bp>0 bp<90 alert>=4 : midazolam 2 mg
 every 2 ry=2 bp>0 bp<90 : sync 100
 once ry=2 bp>=90 : amiodarone 150 mg
 once ry=2 bp>0 shocks>=1 : amiodarone 150 mg
@@ -21,7 +24,9 @@ every 4 ry>=5 hr<50 bp>0 bp<90 atropine_doses<3 : atropine 1 mg
 every 10 ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 alert>=3 : midazolam 2 mg
 once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
 once et=0 bp=0 cy>=4 : intubate
-once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
+# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+once ry>=5 bp>0 last_shock_joules>0 lidocaine_doses=0 : lidocaine 100 mg
+# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
 once ry>4 bp>0 bp<90 cy>8 since_shock>=2 : norepinephrine = 15

@@ -10,7 +10,7 @@ every 1 bp=0 ry>=3 since_epi>=4 : epi 1 mg
 every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 1 mg
 once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 300 mg
 once ry>=1 ry<=2 bp=0 shocks>=5 : amiodarone 150 mg
-every 5 ry=2 bp>0 bp<90 alert>=3 : midazolam 2 mg
+every 5 ry=2 bp>0 bp<90 alert>=4 : midazolam 2 mg
 every 2 ry=2 bp>0 bp<90 : sync 100
 once ry=2 bp>=90 : amiodarone 150 mg
 once ry=2 bp>0 shocks>=1 : amiodarone 150 mg
@@ -19,6 +19,7 @@ every 10 ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 alert>=3 : midazolam 2 mg
 once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
+# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
 once ry>4 bp>0 bp<90 cy>8 since_shock>=2 : norepinephrine = 15
