@@ -7,6 +7,7 @@
 #include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
+#include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -414,6 +415,62 @@ TEST(CurrentModel, AnObstructedAirwayDoesNotOxygenateUntilIntubated) {
     ps.au = 1.0f;
     current_room_kinetics();
     EXPECT_EQ(ps.au, 1.0f);
+}
+
+// The current room has no hyperventilation order: its tube, ventilated by the therapist, is what
+// the model reads as ventilation; the classic room reads the order alone.
+TEST(CurrentModel, TheTubeIsTheVentilationWhereTheClassicRoomReadsHyperventilation) {
+    struct Row {
+        Room room;
+        i16 tube, hyperventilation;
+        bool ventilated;
+    };
+    const Row rows[] = {
+        {Room::classic, 1, 0, false}, {Room::classic, 0, 1, true},  {Room::classic, 1, 1, true},
+        {Room::current, 1, 0, true},  {Room::current, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        InRoom in(row.room);
+        fresh_patient("EASY.L");
+        ps.et = row.tube;
+        ps.hyp = row.hyperventilation;
+        ps.bic = 15.0f;
+        ps.ad = 0.2f;
+        ps.tk = 4.0f;
+        ps.temp = 98.6f;
+        ps.ca = 9.0f;
+        ps.sgl = 100.0f;
+        ps.vol = 1.0f;
+        EXPECT_EQ(ventilated(), row.ventilated) << row.tube << row.hyperventilation;
+        derive_heart_parameters();
+        const float irritability = ps.dr;
+        ps.hyp = static_cast<i16>(row.ventilated ? 1 : 0);
+        set_room(Room::classic);
+        derive_heart_parameters(); // the classic room with the order as the ventilation
+        EXPECT_FLOAT_EQ(irritability, ps.dr) << row.tube << row.hyperventilation;
+        // An acidotic arrest without the ventilation is problem 12.
+        set_room(row.room);
+        ps.et = row.tube;
+        ps.hyp = row.hyperventilation;
+        ps.problem_flags = {};
+        ps.cy = 6;
+        ps.bp = 0.0f;
+        check_problems_each_minute();
+        EXPECT_EQ(ps.problem_flags[12] == 1, !row.ventilated) << row.tube << row.hyperventilation;
+    }
+}
+
+// A hypoxic arrest recovers once the tube is in; the order once needed beside it is gone.
+TEST(CurrentModel, AHypoxicArrestNeedsTheTubeOnly) {
+    InRoom in(Room::current);
+    for (const i16 tube : {0, 1}) {
+        fresh_patient("PEDI.K", 3.5f);
+        ps.et = tube;
+        ps.hyp = 0;
+        ps.au = 1.0f;
+        current_room_kinetics();
+        EXPECT_EQ(ps.au < 1.0f, tube == 0) << tube;
+    }
 }
 
 TEST(CurrentModel, AShockAboveTenJoulesPerKiloHarmsTheHeartOnce) {
