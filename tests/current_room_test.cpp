@@ -388,6 +388,55 @@ TEST(CurrentModel, AmiodaroneCalmsTheHeartAndAFastDoseLowersThePressure) {
     }
 }
 
+// Amiodarone holds a returned rhythm as lidocaine does: a fibrillation tendency the outcome would
+// read as "fibrillation recurs" falls below it while the level lasts.
+TEST(CurrentModel, AmiodaroneHoldsAReturnedRhythm) {
+    InRoom in(Room::current);
+    struct Row {
+        float amio; // mg/kg in the body
+        float fp_at_most;
+    };
+    // none; 300 mg in 75 kg (4 mg/kg); half that level, fading.
+    const Row rows[] = {{0.0f, 0.08f}, {4.0f, 0.0f}, {2.0f, 0.03f}};
+    for (const Row& row : rows) {
+        fresh_patient("EASY.A", 75.0f);
+        ps.dr = 0.3f;
+        ps.fp = 0.08f;
+        ps.amio = ps.amio_seen = row.amio; // given earlier: no fresh hypotension
+        current_room_kinetics();
+        EXPECT_LE(ps.fp, row.fp_at_most + 1e-6f) << row.amio;
+        EXPECT_GE(ps.fp, 0.0f);
+    }
+}
+
+// Every minute a shockable arrest waits for its first shock harms the heart and the brain.
+TEST(CurrentModel, EveryMinuteBeforeTheFirstShockHarms) {
+    InRoom in(Room::current);
+    struct Row {
+        const char* what;
+        int shock_minute; // the minute whose orders gave the first shock (-1 none)
+        float damage;     // heart and brain damage added after 6 minutes of V-fib
+    };
+    const Row rows[] = {
+        {"shocked in the minute V-fib was seen", 0, 0.0f},
+        {"shocked 3 minutes late", 3, 0.06f},
+        {"never shocked", -1, 0.10f},
+    };
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.S = 0.0f;
+        for (int minute = 0; minute <= 5; ++minute) {
+            ps.cy = static_cast<i16>(minute);
+            ps.ry = rhythm::v_fib;
+            ps.bp = 0.0f;
+            if (row.shock_minute >= 0 && minute == row.shock_minute + 1) ps.shocks_in_arrest = 1;
+            current_room_after_pressure();
+        }
+        EXPECT_NEAR(ps.ad, row.damage, 1e-5f) << row.what;
+        EXPECT_NEAR(ps.cns, row.damage, 1e-5f) << row.what;
+    }
+}
+
 TEST(CurrentModel, ALevelGoneWrongIsClearedBeforeItReachesThePressure) {
     InRoom in(Room::current);
     for (const float bad : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
