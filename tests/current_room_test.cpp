@@ -437,6 +437,74 @@ TEST(CurrentModel, EveryMinuteBeforeTheFirstShockHarms) {
     }
 }
 
+// Saline dilutes: under a haematocrit of 21 the heart pumps less; blood keeps it up.
+TEST(CurrentModel, AnaemiaWeakensTheHeart) {
+    InRoom in(Room::current);
+    struct Row {
+        float hct, contractility_after;
+    };
+    const Row rows[] = {{30.0f, 1.0f}, {21.0f, 1.0f}, {14.0f, 2.0f / 3.0f}, {-3.0f, 0.0f}};
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.hct = row.hct;
+        ps.ct = 1.0f;
+        current_room_kinetics();
+        EXPECT_NEAR(ps.ct, row.contractility_after, 1e-5f) << row.hct;
+    }
+}
+
+// A bleeding patient pushed above a systolic of 100 bleeds faster; at 100 or in a case that is
+// not bleeding, nothing more is lost.
+TEST(CurrentModel, APressureAboveThePermissiveRangeBleedsFaster) {
+    InRoom in(Room::current);
+    struct Row {
+        i16 problem;
+        float bp, hct_lost;
+    };
+    const Row rows[] = {
+        {problem::blood_loss, 120.0f, 0.4f},
+        {problem::blood_loss, 100.0f, 0.0f},
+        {0, 120.0f, 0.0f},
+    };
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.xl = row.problem;
+        ps.bp = row.bp;
+        ps.hct = 30.0f;
+        ps.vol = 1.0f;
+        current_room_after_pressure();
+        EXPECT_NEAR(30.0f - ps.hct, row.hct_lost, 1e-4f) << row.problem << " " << row.bp;
+        EXPECT_NEAR(1.0f - ps.vol, row.hct_lost / 40.0f, 1e-5f) << row.problem << " " << row.bp;
+    }
+}
+
+// A glucose left under 40 harms the brain after ten minutes; a glucose given in time does not.
+TEST(CurrentModel, HypoglycaemiaLeftTenMinutesHarmsTheBrain) {
+    InRoom in(Room::current);
+    struct Row {
+        float sugar;
+        int minutes;
+        float brain;
+    };
+    const Row rows[] = {
+        {10.0f, 10, 0.0f}, {10.0f, 12, 0.03f}, {0.0f, 11, 0.02f}, {40.0f, 30, 0.0f}};
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.S = 0.0f;
+        ps.sgl = row.sugar;
+        for (int minute = 0; minute < row.minutes; ++minute) current_room_after_pressure();
+        EXPECT_NEAR(ps.cns, row.brain, 1e-5f) << row.sugar << " for " << row.minutes;
+    }
+    fresh_patient();
+    ps.sgl = 10.0f;
+    for (int minute = 0; minute < 8; ++minute) current_room_after_pressure();
+    ps.sgl = 150.0f; // the dextrose
+    current_room_after_pressure();
+    ps.sgl = 10.0f; // low again: the count starts over
+    for (int minute = 0; minute < 8; ++minute) current_room_after_pressure();
+    EXPECT_EQ(ps.cns, 0.0f);
+}
+
 TEST(CurrentModel, ALevelGoneWrongIsClearedBeforeItReachesThePressure) {
     InRoom in(Room::current);
     for (const float bad : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
