@@ -9,6 +9,7 @@
 #include "platform/frontend.h"
 #include "platform/headless_frontend.h"
 #include "record/debrief_text.h"
+#include "record/practice_run.h"
 #include "record/progress_files.h"
 #include "record/record_files.h"
 #include "record/record_switches.h"
@@ -40,6 +41,8 @@ constexpr const char* kUsage =
     "       vantrel --replay RECORD.json [--data DIR]\n"
     "       vantrel --debrief RECORD.json [--html]\n"
     "       vantrel --watch RECORD.json [--speed N] [--terminal|--window|--headless]\n"
+    "       vantrel --rewind RECORD.json --minute N [front end and record options]\n"
+    "       vantrel --drill [front end and record options]\n"
     "       vantrel --help | --version\n"
     "  --terminal     play in the terminal (the default without a display)\n"
     "  --window       play in a window with sound (the default with a display)\n"
@@ -60,12 +63,14 @@ constexpr const char* kUsage =
     "  --watch FILE   play a case record on the screen as it happened: space pauses,\n"
     "                 RETURN plays to the next minute, ESC stops\n"
     "  --speed N      with --watch: N times as fast (0.1 to 50, default 1)\n"
+    "  --rewind FILE  try a recorded case again from --minute N, with the same patient\n"
+    "  --drill        the rhythm drill: name the monitor's strips, 20 a round\n"
     "  -h, --help     this text\n"
     "  --version      the program's version\n"
     "exit status: 0 ended by the user, 1 error trap or no front end, 2 bad options or data\n"
-    "folder or a record --replay, --debrief or --watch cannot trust, 3 headless keys ran out,\n"
-    "4 a replayed record came out different, 5 a file or standard output could not be\n"
-    "written, 128+N the terminal was ended by signal N\n";
+    "folder or a record --replay, --debrief, --watch or --rewind cannot trust, 3 headless\n"
+    "keys ran out, 4 a replayed or rewound record came out different, 5 a file or\n"
+    "standard output could not be written, 128+N the terminal was ended by signal N\n";
 
 struct Options {
     enum class Mode { automatic, terminal, window, headless } mode = Mode::automatic;
@@ -77,6 +82,7 @@ struct Options {
     std::string debrief, watch; // --debrief FILE, --watch FILE
     bool html = false;
     std::optional<double> speed;
+    record::PracticeAsked practice; // --rewind with --minute, --drill
 };
 
 // Keys from a file: line ends in the file only split the script and are not keys.
@@ -187,6 +193,24 @@ constexpr OptionRule kOptions[] = {
          return std::string();
      }},
     {"--speed", true, [](Options& o, const std::string& v) { return parse_speed(v, o); }},
+    {"--rewind", true,
+     [](Options& o, const std::string& v) {
+         o.practice.rewind = v;
+         return v.empty() ? std::string("--rewind needs a record file") : std::string();
+     }},
+    {"--minute", true,
+     [](Options& o, const std::string& v) {
+         const bool digits =
+             !v.empty() && v.size() <= 3 && v.find_first_not_of("0123456789") == std::string::npos;
+         o.practice.minute = digits ? std::stoi(v) : -1;
+         return o.practice.minute >= 0 ? std::string()
+                                       : "--minute wants a minute from 0 on, not '" + v + "'";
+     }},
+    {"--drill", false,
+     [](Options& o, const std::string&) {
+         o.practice.drill = true;
+         return std::string();
+     }},
     {"--room", true,
      [](Options& o, const std::string& v) {
          const std::optional<Room> r = room_from_name(v);
@@ -257,6 +281,8 @@ std::optional<int> parse_options(int argc, char** argv, Options& o) {
         (!o.headless.keys.empty() || !o.headless.screenshot.empty() || o.headless.seed))
         return value_error("--watch plays the record's own seed and keys: --keys, --seed and "
                            "--screenshot do not go with it");
+    if (o.practice.rewind.empty() != (o.practice.minute < 0))
+        return value_error("--rewind and --minute go together");
     return std::nullopt;
 }
 
@@ -428,17 +454,29 @@ int main(int argc, char** argv) {
                       << next.front().why << "\n";
         }
     }
+    const bool window = o.mode == Options::Mode::window ||
+                        (o.mode == Options::Mode::automatic && display_available());
+    const std::string front = o.mode == Options::Mode::headless ? "headless"
+                              : window                          ? "window"
+                                                                : "terminal";
+    if (o.next && (o.practice.drill || !o.practice.rewind.empty()))
+        return value_error("--next goes with neither --rewind nor --drill");
+    record::PracticeRun practice;
+    if (const auto status =
+            record::plan_practice(o.practice, rec, *data, front, practice, std::cerr))
+        return *status;
+    o.headless.program = practice.program;
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)
         return delivered(stdout_buffer, record::with_records(rec, "headless", [&] {
                              return run_headless(o.headless, out);
                          }));
-    const bool window = o.mode == Options::Mode::window ||
-                        (o.mode == Options::Mode::automatic && display_available());
-    return record::with_records(rec, window ? "window" : "terminal", [&] {
+    return record::with_records(rec, front, [&] {
         const std::string& first = o.headless.first_case; // --next
-        return run_interactive(
-            o, [&first](FrontEnd&) { return first.empty() ? run_program() : run_case(first); });
+        return run_interactive(o, [&](FrontEnd&) {
+            if (o.headless.program) return o.headless.program();
+            return first.empty() ? run_program() : run_case(first);
+        });
     });
 }

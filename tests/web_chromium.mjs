@@ -24,10 +24,10 @@ const figures = [];
 
 // The picture a headless run of the key script draws, as base64 PNG.
 let refCount = 0;
-function reference(keys, seed = 1) {
+function reference(keys, seed = 1, more = []) {
   const file = path.join(work, `ref${refCount++}.png`);
   const r = spawnSync(program, ['--headless', '--seed', String(seed), '--data', dataDir, '--keys', keys,
-                                '--screenshot', file], { encoding: 'utf8' });
+                                '--screenshot', file, ...more], { encoding: 'utf8' });
   if (!fs.existsSync(file)) throw new Error(`no reference picture for ${keys}: ${r.stderr}`);
   return { png: fs.readFileSync(file).toString('base64'), text: r.stdout };
 }
@@ -118,6 +118,8 @@ async function main() {
     await debriefOnPhoneAndPaper(browser);
     await watchInBrowser(browser);
     await chooseRoom(browser);
+    await rewindFromTheDebrief(browser);
+    await drillInThePage(browser);
   } finally {
     await browser.close();
   }
@@ -1019,6 +1021,92 @@ async function watchInBrowser(browser) {
   const refused = await page.evaluate(() => document.getElementById('status').textContent);
   check(/^This record cannot be watched: the record: /.test(refused) && !/\n/.test(refused), `refused: "${refused}"`);
   await expectPage(page, 'watch refused: the run starts', '{NOW}{RET}', ['Enter'], 320);
+  await context.close();
+}
+
+// A case played a few minutes and quit; its debrief offers a link per minute; the one for minute
+// 2 opens the same patient at minute 2, as a headless --rewind of the same record draws it, and
+// the new attempt's debrief says where it branched.
+async function rewindFromTheDebrief(browser) {
+  step = 'rewind from the debrief';
+  if (!recorderBuilt) return;
+  const keys = '{NOW}{RET}{RET}E{RET}{RET}{RET}{RET}{RET}quit{RET}{RET}{RET}';
+  const context = await deviceContext(browser, kDevices[2]);
+  const page = await openPage(context, '?seed=1');
+  await playScript(page, keys);
+  await page.waitForFunction(() => window.vantrelDebriefStats.debriefs > 0, null, { timeout: 5000 })
+    .catch(() => fail('no debrief after the case'));
+  const offered = await page.evaluate(() => [...document.querySelectorAll('#rewind-minutes a')]
+    .map((a) => a.textContent));
+  check(JSON.stringify(offered) === JSON.stringify(['0', '1', '2', '3']),
+        `the debrief offers to try again from minutes ${JSON.stringify(offered)}`);
+  const record = await page.evaluate(() => {
+    for (let i = 0; i < localStorage.length; i++) {
+      const n = localStorage.key(i);
+      if (n.indexOf('vantrel.record.') === 0) return localStorage.getItem(n);
+    }
+    return '';
+  });
+  const file = path.join(work, 'browser-record.json');
+  fs.writeFileSync(file, record);
+  const before = await stats(page);
+  await Promise.all([page.waitForNavigation(), page.click('#rewind-minutes a:nth-child(3)')]);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await settle(page, 0);
+  const ref = reference('', 1, ['--rewind', file, '--minute', '2']);
+  check(/Elapsed time: 2 min/.test(ref.text) && /ORDERS:/.test(ref.text), `the headless rewind shows:
+${ref.text}`);
+  const c = await compare(page, ref.png);
+  check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of minute 2 differ from the headless rewind`);
+  figures.push(`rewind from the debrief: minute 2 drawn as headless, ${c.mismatches} pixels differ (${before.frames} frames before)`);
+  await playScript(page, 'quit{RET}{RET}');
+  await page.waitForFunction(() => window.vantrelDebriefStats.debriefs > 0, null, { timeout: 5000 })
+    .catch(() => fail('no debrief after the rewound attempt'));
+  const branched = await page.evaluate(() => {
+    const doc = document.getElementById('debrief-page').contentDocument;
+    return doc ? doc.body.textContent : '';
+  });
+  check(/Tried again from minute 2/.test(branched), 'the attempt\'s debrief does not say where it branched');
+  await context.close();
+}
+
+// The rhythm drill in the page: the link to it, a strip and an answer as the headless drill draws
+// them, the way back, and the round kept in the browser's storage.
+async function drillInThePage(browser) {
+  step = 'drill in the page';
+  const context = await deviceContext(browser, kDevices[2]);
+  const plain = await openPage(context, '?seed=1');
+  const link = await plain.evaluate(() => {
+    const a = document.querySelector('#help .mode-link');
+    return a ? [a.textContent, a.getAttribute('href')] : [];
+  });
+  check(link[0] === 'rhythm drill' && /drill/.test(link[1]) && /seed=1/.test(link[1]), `the drill link: ${link}`);
+  await plain.close();
+  const page = await openPage(context, '?seed=1&drill');
+  await settle(page, 0);
+  let ref = reference('', 1, ['--drill']);
+  let c = await compare(page, ref.png);
+  check(/What does the monitor show/.test(ref.text), `the headless drill shows:
+${ref.text}`);
+  check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of the first strip differ from the headless drill`);
+  await playScript(page, '2');
+  ref = reference('2', 1, ['--drill']);
+  c = await compare(page, ref.png);
+  check(c.mismatches === 0, `${c.mismatches} pixels of the answer differ from the headless drill`);
+  const back = await page.evaluate(() => document.querySelector('#help .mode-link').textContent);
+  check(back === 'back to the cases', `the way back reads "${back}"`);
+  await playScript(page, '{ESC}{ESC}');
+  const s = await stats(page);
+  check(s.exitStatus === 0, `the drill ended with status ${s.exitStatus}`);
+  const kept = await page.evaluate(() => {
+    let rounds = 0;
+    for (let i = 0; i < localStorage.length; i++)
+      if (localStorage.key(i).indexOf('vantrel.drill.round.') === 0) rounds++;
+    const schedule = JSON.parse(localStorage.getItem('vantrel.drill.schedule') || 'null');
+    return { rounds, kinds: schedule && Array.isArray(schedule.kinds) ? schedule.kinds.length : -1 };
+  });
+  check(kept.rounds === 1 && kept.kinds === 1, `kept in the browser: ${JSON.stringify(kept)}`);
+  figures.push(`drill in the page: first strip and answer as headless; kept ${JSON.stringify(kept)}`);
   await context.close();
 }
 

@@ -5,9 +5,15 @@
 // A case writer sees that the teaching points save the patient, that neglect and the trap do
 // not, and how much of the case rests on finding its particular problem.
 //
-//   calibrate [--runs N] [--seed S] [--jobs J] [--data DIR] [--managements DIR] [CASE ...]
+//   calibrate [--room R] [--runs N] [--seed S] [--jobs J] [--data DIR] [--managements DIR]
+//             [CASE ...]
 //   calibrate --write [...]      regenerates docs/calibration.md and the README's summary table
 //   calibrate --trace [--with FILE] CASE ...
+//
+// --room current plays the room of today's practice with its own managements
+// (managements/current/...); --write then rewrites only that room's part of the page, and the
+// README's summary of it where the README has its markers. The classic room's --write keeps the
+// current room's part as it was.
 //
 // Every (case, management) pair is played in a child process of its own, J at a time, from the
 // seed S + 4 x (the case's place in the catalogue) + (0 good, 1 none, 2 standard, 3 error), so a
@@ -17,6 +23,7 @@
 // folder, such as STANDARD or errors/DIFF.G) and prints every order prompt: what the physician
 // saw and the order typed.
 #include "flow/catalogue.h"
+#include "flow/room.h"
 #include "manage/case_driver.h"
 
 #include <sys/wait.h>
@@ -42,13 +49,21 @@ constexpr const char* kColumnNames[kColumns] = {"Good management", "No managemen
                                                 "Standard resuscitation", "Common error"};
 constexpr const char* kSummaryBegin = "<!-- calibration summary: written by calibrate --write -->";
 constexpr const char* kSummaryEnd = "<!-- end of calibration summary -->";
+// The current room's part of the page and of the README.
+constexpr const char* kCurrentBegin =
+    "<!-- current room calibration: written by calibrate --room current --write -->";
+constexpr const char* kCurrentEnd = "<!-- end of current room calibration -->";
+constexpr const char* kCurrentSummaryBegin =
+    "<!-- current room calibration summary: written by calibrate --room current --write -->";
+constexpr const char* kCurrentSummaryEnd = "<!-- end of current room calibration summary -->";
 
 struct Options {
     int runs = 1000;
     unsigned long long seed = 1;
     int jobs = 0; // 0: one per processor
     std::string data = VANTREL_SOURCE_DATA;
-    std::string managements = VANTREL_SOURCE_DATA "/../tools/managements";
+    std::string managements; // empty: the room's own folder of tools/managements
+    Room room = Room::classic;
     std::string with; // --trace: the management file to play instead of the case's own
     std::vector<std::string> cases;
     bool trace = false;
@@ -69,7 +84,11 @@ bool parse_options(int argc, char** argv, Options& o) {
             o.data = argv[++i];
         else if (a == "--managements" && has_value)
             o.managements = argv[++i];
-        else if (a == "--with" && has_value)
+        else if (a == "--room" && has_value) {
+            const std::optional<Room> r = room_from_name(argv[++i]);
+            if (!r) return false;
+            o.room = *r;
+        } else if (a == "--with" && has_value)
             o.with = argv[++i];
         else if (a == "--trace")
             o.trace = true;
@@ -81,6 +100,9 @@ bool parse_options(int argc, char** argv, Options& o) {
             return false;
     }
     if (o.runs < 1 || o.jobs < 0) return false;
+    if (o.managements.empty())
+        o.managements = std::string(VANTREL_SOURCE_DATA "/../tools/managements") +
+                        (o.room == Room::current ? "/current" : "");
     if (o.jobs == 0) o.jobs = std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
     if (o.cases.empty())
         for (std::string_view f : all_case_files()) o.cases.emplace_back(f);
@@ -126,6 +148,7 @@ Share wilson(int k, int n) {
 struct Column {
     bool played = false;
     int n = 0, recovers = 0, damaged = 0, dies = 0;
+    int pulseless_start = 0; // runs whose first order prompt showed no pressure
     bool weight_from_history = true;
 };
 
@@ -155,12 +178,26 @@ struct Task {
     std::vector<Rule> rules;
 };
 
-// Plays one task in this (child) process and writes "outcome weight-from-history" per run.
+// Plays one task in this (child) process and writes "outcome weight-from-history
+// pulseless-at-start" per run: the last is whether the run's first order prompt showed no
+// pressure, what makes a case an arrest case.
 int play_task(const Options& o, const std::string& file, const Task& t, std::FILE* out) {
-    ScriptedDoctor doctor(file, t.rules, o.runs);
+    std::vector<int> pulseless;
+    const ScriptedDoctor* seen = nullptr;
+    const auto first_prompt = [&] {
+        if (seen && pulseless.size() == seen->results().size())
+            pulseless.push_back(seen->view().bp <= 0.0f ? 1 : 0);
+        return true;
+    };
+    ScriptedDoctor doctor(file, t.rules, o.runs, first_prompt);
+    seen = &doctor;
+    set_room(o.room);
     const int status = play_program(doctor, o.data, seed_of(o, file, t.column));
-    for (const CaseResult& r : doctor.results())
-        std::fprintf(out, "%d %d\n", r.outcome_index, r.history_weight ? 1 : 0);
+    for (std::size_t i = 0; i < doctor.results().size(); ++i) {
+        const CaseResult& r = doctor.results()[i];
+        std::fprintf(out, "%d %d %d\n", r.outcome_index, r.history_weight ? 1 : 0,
+                     i < pulseless.size() ? pulseless[i] : 0);
+    }
     if (status != 0 || static_cast<int>(doctor.results().size()) != o.runs) {
         std::fprintf(stderr, "%s (%s): the run stopped (status %d) after %zu cases. %s\n",
                      file.c_str(), kColumnNames[t.column], status, doctor.results().size(),
@@ -170,9 +207,10 @@ int play_task(const Options& o, const std::string& file, const Task& t, std::FIL
     return 0;
 }
 
-void count(Column& c, int outcome, bool weight_from_history) {
+void count(Column& c, int outcome, bool weight_from_history, bool pulseless_start) {
     c.played = true;
     ++c.n;
+    if (pulseless_start) ++c.pulseless_start;
     if (good_outcome(outcome))
         ++c.recovers;
     else if (died(outcome))
@@ -193,9 +231,9 @@ bool collect(const Running& r, int status, std::vector<std::array<Column, kColum
     std::rewind(r.out);
     Column& c = table[r.task->row][static_cast<std::size_t>(r.task->column)];
     c.played = true;
-    int outcome = 0, from_history = 0;
-    while (std::fscanf(r.out, "%d %d", &outcome, &from_history) == 2)
-        count(c, outcome, from_history != 0);
+    int outcome = 0, from_history = 0, pulseless = 0;
+    while (std::fscanf(r.out, "%d %d %d", &outcome, &from_history, &pulseless) == 3)
+        count(c, outcome, from_history != 0, pulseless != 0);
     std::fclose(r.out);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -281,12 +319,20 @@ std::string summary_table(const Options& o,
     return s.str();
 }
 
-std::string case_table(const Options& o, const std::vector<std::array<Column, kColumns>>& table) {
+// An arrest case: with no management, most runs show no pressure at the first order prompt.
+bool arrest_case(const std::array<Column, kColumns>& row) {
+    const Column& none = row[1];
+    return none.played && 2 * none.pulseless_start > none.n;
+}
+
+std::string case_table(const Options& o, const std::vector<std::array<Column, kColumns>>& table,
+                       bool mark_arrests = false) {
     std::ostringstream s;
     s << "| Case | Problems | Good management | No management | Standard resuscitation | "
          "Common error |\n|---|---|---|---|---|---|\n";
     for (std::size_t i = 0; i < o.cases.size(); ++i) {
         s << "| " << o.cases[i] << " | " << problems_of(o.cases[i]);
+        if (mark_arrests && arrest_case(table[i])) s << " (arrest)";
         for (const Column& c : table[i]) s << " | " << cell(c);
         s << " |\n";
     }
@@ -302,11 +348,11 @@ bool beats(const Column& good, const Column& other) {
 
 constexpr const char* kWhyPlaceholder = "*to be written after the final regeneration.*";
 
-// The reasons already written under "Where good management does not clearly beat another",
-// by case, so that regenerating the page keeps them.
-std::map<std::string, std::string> written_reasons(const std::string& path) {
+// The reasons already written after "Why:" in one room's part of the page, by case, so that
+// regenerating the page keeps them.
+std::map<std::string, std::string> written_reasons(const std::string& part) {
     std::map<std::string, std::string> reasons;
-    std::ifstream in(path);
+    std::istringstream in(part);
     std::string line, file;
     while (std::getline(in, line)) {
         if (line.rfind("- **", 0) == 0) {
@@ -449,6 +495,132 @@ recovery interval should lie wholly above theirs. These cases do not (a reason w
     return d.str();
 }
 
+// The measure of the current room, case by case: good management recovers at least as often as
+// every other column within the intervals (no other column's interval lies wholly above its),
+// the standard algorithm clearly more often than no management where the case is an arrest, and
+// the common error clearly less often than good management. Empty when the case meets it.
+std::string measure_failures(const std::array<Column, kColumns>& row) {
+    const Column& good = row[0];
+    std::string out;
+    const auto add = [&](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
+    const Share g = wilson(good.recovers, good.n);
+    for (int c = 1; c < kColumns; ++c) {
+        const Column& other = row[static_cast<std::size_t>(c)];
+        if (!other.played || other.n == 0) continue;
+        const Share x = wilson(other.recovers, other.n);
+        if (x.low > g.high)
+            add(std::string(kColumnNames[c]) + " recovers clearly more, " + percent(x.p) + " %");
+    }
+    const Column &none = row[1], &standard = row[2], &error = row[3];
+    if (arrest_case(row) && standard.played &&
+        wilson(standard.recovers, standard.n).low <= wilson(none.recovers, none.n).high)
+        add("the standard algorithm does not clearly beat no management (" +
+            percent(static_cast<double>(standard.recovers) / standard.n) + " %)");
+    if (!error.played)
+        add("no common error is played");
+    else if (wilson(error.recovers, error.n).high >= g.low)
+        add("the common error is not clearly worse (" +
+            percent(static_cast<double>(error.recovers) / error.n) + " %)");
+    return out;
+}
+
+std::string measure_list(const Options& o, const std::vector<std::array<Column, kColumns>>& table,
+                         const std::map<std::string, std::string>& reasons) {
+    std::ostringstream s;
+    int listed = 0;
+    for (std::size_t i = 0; i < o.cases.size(); ++i) {
+        const std::string failures = measure_failures(table[i]);
+        if (failures.empty()) continue;
+        ++listed;
+        const Column& good = table[i][0];
+        const auto why = reasons.find(o.cases[i]);
+        s << "- **" << o.cases[i] << "** (" << problems_of(o.cases[i]) << "): good management "
+          << percent(static_cast<double>(good.recovers) / good.n) << " %; " << failures
+          << ".\n  Why: " << (why == reasons.end() ? kWhyPlaceholder : why->second) << "\n";
+    }
+    if (listed == 0) s << "Every case meets the measure.\n";
+    return s.str();
+}
+
+std::string current_document(const Options& o,
+                             const std::vector<std::array<Column, kColumns>>& table,
+                             const std::map<std::string, std::string>& reasons) {
+    std::ostringstream d;
+    d << kCurrentBegin << R"(
+# The current room
+
+The room of today's practice (`--room current`, whose model `docs/current-room.md` states) is
+calibrated the same way, with its own managements in `tools/managements/current/`:
+
+- **Good management**: `tools/managements/current/CASE`, the orders of the case's current
+  teaching points (`data/current/CASE`): today's algorithm with the case's cause treated, and
+  what this room needs beside it (a lidocaine bolus and drip after a return from V-fib, pacing
+  for a block that stays pulseless after epinephrine), which the teaching names.
+- **No management**: RETURN at every order prompt until the 45 minutes are up.
+- **Standard resuscitation**: `tools/managements/current/STANDARD`, today's adult and paediatric
+  algorithm with no knowledge of the case: a shock at once for V-fib and pulseless V-tach
+  (adult 200 J biphasic; child 2 J/kg, then 4 J/kg), a rhythm check every two minutes, an IV and
+  the intraosseous needle when it fails, epinephrine as soon as possible in a non-shockable
+  rhythm and after the second shock (adult 1 mg, child 0.01 mg/kg) every four minutes,
+  amiodarone after the third shock (300 mg, then 150 mg; child 5 mg/kg), the tube; for a
+  rhythm with a pulse a synchronized shock after sedation when it is fast and the pressure
+  low, atropine and then pacing when it is slow; norepinephrine for a low pressure after
+  return; no atropine without a pulse, no bicarbonate, calcium or glucose without a result
+  that asks for them, no antiarrhythmic infusion after return.
+- **Common error**: `tools/managements/current/errors/CASE`: a common error of today's practice
+  for that case (a late first shock, atropine in asystole, a shock without sedation, a missed
+  cause, an adult energy in a small child, ...).
+
+An *arrest case* (marked in the table) is one whose first order prompt shows no pressure in
+most runs with no management. The measure of the room: in every case good management
+recovers at least as often as every other column within the intervals (no other column's
+95 % interval lies wholly above its own); in every arrest case the standard algorithm recovers
+clearly more often than no management (its interval lies wholly above); and the common error
+recovers clearly less often than good management.
+
+Each share is a percentage of )"
+      << o.runs << R"( runs with its 95 % Wilson interval, grouped and seeded as in
+the classic table. To regenerate this part of the page:
+
+```
+build/calibrate --room current --write   # )"
+      << o.runs << R"( runs per case and management, seed )" << o.seed << R"(
+```
+
+`build/calibrate --room current --trace CASE` plays one run and prints every order prompt.
+
+Mean share of runs that recover, by series:
+
+)" << summary_table(o, table)
+      << "\n## Every case of the current room\n\n"
+      << case_table(o, table, true) << R"(
+## Where a case of the current room does not meet the measure
+
+A reason written after "Why:" survives the next regeneration.
+
+)" << measure_list(o, table, reasons)
+      << kCurrentEnd << "\n";
+    return d.str();
+}
+
+// The page up to the current room's part, and that part with its markers ("" when absent).
+std::string classic_part(const std::string& page) {
+    const auto at = page.find(kCurrentBegin);
+    return at == std::string::npos ? page : page.substr(0, at);
+}
+std::string current_part(const std::string& page) {
+    const auto begin = page.find(kCurrentBegin), end = page.find(kCurrentEnd);
+    if (begin == std::string::npos || end == std::string::npos || end < begin) return "";
+    return page.substr(begin, end + std::string_view(kCurrentEnd).size() - begin) + "\n";
+}
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
 bool write_file(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::trunc);
     out << text;
@@ -456,18 +628,20 @@ bool write_file(const std::string& path, const std::string& text) {
 }
 
 // Replaces the README's summary table between its two markers.
-bool write_readme_summary(const std::string& path, const std::string& table) {
+bool write_readme_summary(const std::string& path, const std::string& table,
+                          const char* begin_marker = kSummaryBegin,
+                          const char* end_marker = kSummaryEnd) {
     std::ifstream in(path);
     if (!in) return false;
     std::stringstream all;
     all << in.rdbuf();
     std::string text = all.str();
-    const auto begin = text.find(kSummaryBegin), end = text.find(kSummaryEnd);
+    const auto begin = text.find(begin_marker), end = text.find(end_marker);
     if (begin == std::string::npos || end == std::string::npos || end < begin) {
         std::cerr << path << ": no calibration summary markers\n";
         return false;
     }
-    const std::size_t from = begin + std::string_view(kSummaryBegin).size();
+    const std::size_t from = begin + std::string_view(begin_marker).size();
     text.replace(from, end - from, "\n" + table);
     return write_file(path, text);
 }
@@ -485,6 +659,7 @@ int trace_cases(const Options& o) {
         std::cout << file << " (" << problems_of(file) << ") with " << name << "\n";
         ScriptedDoctor doctor(file, rules, 1);
         doctor.set_order_log(&std::cout);
+        set_room(o.room);
         if (play_program(doctor, o.data, seed_of(o, file, 0)) != 0) {
             std::cerr << file << ": " << doctor.failure() << "\n";
             return 1;
@@ -498,8 +673,8 @@ int trace_cases(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse_options(argc, argv, o)) {
-        std::cerr << "usage: calibrate [--runs N] [--seed S] [--jobs J] [--data DIR] "
-                     "[--managements DIR] [--write] [CASE ...]\n"
+        std::cerr << "usage: calibrate [--room classic|current] [--runs N] [--seed S] [--jobs J] "
+                     "[--data DIR] [--managements DIR] [--write] [CASE ...]\n"
                      "       calibrate --trace [--with FILE] CASE ...\n";
         return 2;
     }
@@ -546,12 +721,34 @@ int main(int argc, char** argv) {
         std::cerr << "calibrate: a run failed; the documents are left as they were\n";
     } else if (o.write) {
         const std::string root = o.data + "/..", page = root + "/docs/calibration.md";
-        const bool written = write_file(page, document(o, table, written_reasons(page))) &&
-                             write_readme_summary(root + "/README.md", summary_table(o, table));
+        const std::string old = read_text(page), readme = root + "/README.md";
+        bool written = false;
+        if (o.room == Room::current) {
+            std::string classic = classic_part(old);
+            if (!classic.empty() && classic.back() != '\n') classic += "\n";
+            if (current_part(old).empty()) classic += "\n";
+            written = write_file(
+                page, classic + current_document(o, table, written_reasons(current_part(old))));
+            // The README's summary of this room only where the README has its markers.
+            if (written && read_text(readme).find(kCurrentSummaryBegin) != std::string::npos)
+                written = write_readme_summary(readme, summary_table(o, table),
+                                               kCurrentSummaryBegin, kCurrentSummaryEnd);
+        } else {
+            const std::string kept = current_part(old);
+            written = write_file(page, document(o, table, written_reasons(classic_part(old))) +
+                                           (kept.empty() ? "" : "\n" + kept)) &&
+                      write_readme_summary(readme, summary_table(o, table));
+        }
         if (!written) std::cerr << "calibrate: could not write the documents\n";
         ok = ok && written;
     } else {
-        std::cout << case_table(o, table) << "\n" << summary_table(o, table);
+        std::cout << case_table(o, table, o.room == Room::current) << "\n"
+                  << summary_table(o, table);
+        if (o.room == Room::current)
+            for (std::size_t i = 0; i < o.cases.size(); ++i) {
+                const std::string f = measure_failures(table[i]);
+                if (!f.empty()) std::cout << o.cases[i] << ": " << f << "\n";
+            }
     }
     return ok ? 0 : 1;
 }

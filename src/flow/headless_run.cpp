@@ -28,7 +28,9 @@ int run_headless(const HeadlessOptions& options, std::ostream& out) {
     set_run_seed(options.seed.has_value(), options.seed.value_or(0));
     HeadlessFrontEnd fe(options.keys, &out);
     set_front_end(&fe);
-    const int status = options.first_case.empty() ? run_program() : run_case(options.first_case);
+    const int status = options.program              ? options.program()
+                       : options.first_case.empty() ? run_program()
+                                                    : run_case(options.first_case);
     set_front_end(nullptr);
     if (!options.screenshot.empty()) {
         const std::string why = save_png(page(), options.screenshot);

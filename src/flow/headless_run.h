@@ -1,6 +1,7 @@
 #pragma once
 // One whole headless run of the program, in this process: what `vantrel --headless` does and
 // what the scenario tests call.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@ struct HeadlessOptions {
     std::string data_dir;                   // empty: the shipped data directory
     std::string screenshot;                 // PNG of the final page when not empty
     std::string first_case;                 // straight into this case (--next); empty: the title
+    std::function<int()> program;           // runs with the front end set; empty: from the title
 };
 
 // The program's exit statuses beside 0 (the user ended the run) and 1 (the error trap, or no

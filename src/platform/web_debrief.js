@@ -22,6 +22,11 @@
   const list = document.getElementById('past-list');
   const note = document.getElementById('past-note');
   const clear = document.getElementById('past-clear');
+  const rewind = document.getElementById('rewind');
+  const rewindMinutes = document.getElementById('rewind-minutes');
+  const kDrillPrefix = 'vantrel.drill.round.'; // the drill's rounds, named by when they were kept
+  const kDrillSchedule = 'vantrel.drill.schedule';
+  const kDrillKept = 200;
   const title = document.getElementById('debrief-title');
   const jump = document.getElementById('jump');
   const toDebrief = document.getElementById('to-debrief');
@@ -135,17 +140,79 @@
     }
   }
 
+  // "Try again from here": a link per minute of the record kept under `name`, to this page
+  // asking the program to rewind it to that minute (the seed and the look kept).
+  function showRewind(record, name) {
+    rewindMinutes.textContent = '';
+    const minutes = record && Array.isArray(record.minutes) ? record.minutes : [];
+    const here = new URLSearchParams(window.location.search);
+    for (const m of minutes) {
+      const minute = m && typeof m === 'object' ? m.minute : null;
+      if (!Number.isInteger(minute) || minute < 0 || minute > 999) continue;
+      const ask = new URLSearchParams();
+      for (const keepName of ['seed', 'green']) if (here.has(keepName)) ask.set(keepName, here.get(keepName));
+      ask.set('rewind', name);
+      ask.set('minute', String(minute));
+      const link = document.createElement('a');
+      link.href = '?' + ask.toString();
+      link.textContent = String(minute);
+      rewindMinutes.appendChild(link);
+    }
+    rewind.hidden = !name || rewindMinutes.childNodes.length === 0;
+  }
+
+  // The texts the program asks for (web_page.js): 1 a kept record by its name, 2 the drill's
+  // schedule, 3 the drill's rounds, oldest first, each followed by a byte 30.
+  function storedText(which, name) {
+    const store = storage();
+    if (!store) return '';
+    try {
+      if (which === 1) return typeof name === 'string' && name.indexOf(kPrefix) === 0 ? store.getItem(name) || '' : '';
+      if (which === 2) return store.getItem(kDrillSchedule) || '';
+      if (which === 3) {
+        let all = '';
+        for (const n of drillNames(store)) all += (store.getItem(n) || '') + '\x1e';
+        return all;
+      }
+    } catch (err) { return ''; }
+    return '';
+  }
+
+  function drillNames(store) {
+    const names = [];
+    try {
+      for (let i = 0; i < store.length; i++) {
+        const n = store.key(i);
+        if (n && n.indexOf(kDrillPrefix) === 0) names.push(n);
+      }
+    } catch (err) { return []; }
+    return names.sort();
+  }
+
+  // A drill round and the schedule after it; the oldest rounds make room beyond the newest 200.
+  function keepDrill(round, schedule) {
+    const store = storage();
+    if (!store) return;
+    const names = drillNames(store);
+    while (names.length >= kDrillKept) forget(store, names.shift());
+    const stamp = String(Date.now()).padStart(15, '0') + '.' + String(serial++).padStart(6, '0');
+    try {
+      store.setItem(kDrillPrefix + stamp, round);
+      store.setItem(kDrillSchedule, schedule);
+    } catch (err) { /* the schedule is rebuilt from the rounds that were kept */ }
+  }
+
   // Keeps the whole record, then its debrief; a record kept without its debrief (no room for
-  // both) is still listed and saved.
+  // both) is still listed and saved. The name the record is kept under, or null.
   function keep(json, html) {
     const shelf = storage();
-    if (!shelf) return false;
+    if (!shelf) return null;
     const names = keptNames(shelf);
     while (names.length >= kKept) forget(shelf, names.shift());
     const stamp = String(Date.now()).padStart(15, '0') + '.' + String(serial++).padStart(6, '0');
-    if (!putItem(shelf, names, kPrefix + stamp, json)) return false;
+    if (!putItem(shelf, names, kPrefix + stamp, json)) return null;
     if (html) putItem(shelf, names, kPagePrefix + stamp, html);
-    return true;
+    return kPrefix + stamp;
   }
 
   function cell(row, text) {
@@ -235,7 +302,9 @@
       jump.hidden = false;
       window.dispatchEvent(new Event('resize')); // the canvas makes room for the button
     }
-    if (keep(json, html)) {
+    const name = keep(json, html);
+    showRewind(parsed(json), name);
+    if (name) {
       shown.kept++;
       note.textContent = '';
     } else {
@@ -249,10 +318,15 @@
     showDebrief(typeof jsonText === 'string' ? jsonText : '', typeof htmlText === 'string' ? htmlText : '');
   };
   window.vantrelDebriefStats = shown;
+  window.vantrelStoredText = storedText;
+  window.vantrelKeepDrill = function (round, schedule) {
+    if (typeof round === 'string' && typeof schedule === 'string') keepDrill(round, schedule);
+  };
 
   // A link clicked with the mouse or a finger gives the focus back, so that the next RETURN
   // goes to the program rather than to the link again.
   for (const part of [section, past, document.getElementById('watch')]) {
+    if (!part) continue;
     part.addEventListener('click', (e) => {
       const link = e.target && e.target.closest ? e.target.closest('a') : null;
       if (link && e.detail > 0) setTimeout(() => link.blur(), 0);

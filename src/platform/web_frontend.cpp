@@ -52,11 +52,56 @@ EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html
         console.warn('The debrief could not be shown: ' + err);
     }
 });
+// A text of the page into the program: its UTF-8 length, and the bytes copied when `size` holds
+// them. `which`: 0 the asked rewind, 1 the record kept under `arg`, 2 the drill's schedule, 3 the
+// drill's rounds (separated by a byte 30, which no JSON text holds raw).
+EM_JS(int, web_page_text, (int which, const char* arg, int arg_size, char* out, int size), {
+    const name = new TextDecoder().decode(HEAPU8.subarray(arg, arg + arg_size));
+    let text = "";
+    try {
+        text = String(Module['vantrel'].pageText(which, name) || "");
+    } catch (err) {
+        text = "";
+    }
+    const bytes = new TextEncoder().encode(text);
+    if (bytes.length <= size) HEAPU8.set(bytes, out);
+    return bytes.length;
+});
+EM_JS(void, web_keep_texts, (const char* round, int round_size, const char* schedule, int schedule_size), {
+    const text = (at, size) => new TextDecoder().decode(HEAPU8.subarray(at, at + size));
+    if (typeof window.vantrelKeepDrill !== 'function') return;
+    try {
+        window.vantrelKeepDrill(text(round, round_size), text(schedule, schedule_size));
+    } catch (err) {
+        console.warn('The drill round could not be kept: ' + err);
+    }
+});
+EM_JS(void, web_say, (const char* line, int size), {
+    Module['vantrel'].notice(new TextDecoder().decode(HEAPU8.subarray(line, line + size)));
+});
+EM_JS(int, web_asked_drill, (), { return Module['vantrel'].askedDrill() ? 1 : 0; });
+EM_JS(int, web_asked_minute, (), { return Module['vantrel'].askedMinute(); });
 // clang-format on
 
 namespace vantrel {
 
 namespace {
+
+// A text past INT_MAX bytes cannot exist in the page's 32-bit memory; the clamp keeps the
+// conversion defined all the same.
+int text_size(const std::string& s) {
+    return static_cast<int>(std::min<std::size_t>(s.size(), INT_MAX));
+}
+
+// A text the page holds, of at most 8 MiB (a case record's bound).
+std::string page_text(int which, const std::string& arg) {
+    constexpr int kLargest = 8 << 20;
+    const int size = web_page_text(which, arg.data(), text_size(arg), nullptr, 0);
+    if (size <= 0 || size > kLargest) return "";
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (web_page_text(which, arg.data(), text_size(arg), text.data(), size) != size) return "";
+    return text;
+}
 
 constexpr double kLongestTune = 86400.0; // keeps any tune text's timer finite
 // Canvas bytes are R, G, B, A in memory order, so on this little-endian machine A is the top byte.
@@ -132,6 +177,9 @@ WebOptions web_page_options() {
         o.seed = static_cast<unsigned long long>(seed);
     }
     o.green = web_asked_green() != 0;
+    o.drill = web_asked_drill() != 0;
+    o.rewind = page_text(0, "");
+    o.minute = web_asked_minute();
     const int size = web_watch_size();
     if (size > 0) {
         o.watch.resize(static_cast<std::size_t>(size));
@@ -140,6 +188,44 @@ WebOptions web_page_options() {
     }
     o.current_room = web_asked_room() != 0;
     return o;
+}
+
+std::string web_kept_record(const std::string& name) {
+    return page_text(1, name);
+}
+
+std::string web_drill_schedule() {
+    return page_text(2, "");
+}
+
+namespace {
+
+std::vector<std::string> page_texts(int which) {
+    std::vector<std::string> rounds;
+    const std::string all = page_text(which, "");
+    std::size_t at = 0;
+    while (at < all.size()) {
+        std::size_t end = all.find('\x1e', at);
+        if (end == std::string::npos) end = all.size();
+        if (end > at) rounds.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return rounds;
+}
+
+} // namespace
+
+std::vector<std::string> web_drill_rounds() {
+    return page_texts(3);
+}
+
+void web_keep_drill(const std::string& round_json, const std::string& schedule_json) {
+    web_keep_texts(round_json.data(), text_size(round_json), schedule_json.data(),
+                   text_size(schedule_json));
+}
+
+void web_notice(const std::string& line) {
+    web_say(line.data(), text_size(line));
 }
 
 void web_refuse_watch(const std::string& why) {

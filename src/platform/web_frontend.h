@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vantrel {
 
@@ -22,6 +23,9 @@ struct WebOptions {
     std::string watch; // the record's text; empty: a run
     double speed = 1.0;
     bool current_room = false; // the page's room switch (or ?room=current)
+    bool drill = false;        // "?drill": the rhythm drill
+    std::string rewind; // "?rewind=NAME&minute=N": a record the page keeps, tried again from N
+    int minute = -1;
 };
 
 WebOptions web_page_options();
@@ -30,6 +34,16 @@ WebOptions web_page_options();
 void web_refuse_watch(const std::string& why);
 
 std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options);
+
+// What the page keeps in the browser's storage for the practice: the text of the case record
+// kept under `name`, the drill's schedule, and the drill's rounds (each a JSON text); empty
+// when there is none. And a drill round kept there with the schedule after it.
+std::string web_kept_record(const std::string& name);
+std::string web_drill_schedule();
+std::vector<std::string> web_drill_rounds();
+void web_keep_drill(const std::string& round_json, const std::string& schedule_json);
+// One line under the canvas (a rewind the page cannot do).
+void web_notice(const std::string& line);
 
 } // namespace vantrel
 

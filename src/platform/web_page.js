@@ -374,6 +374,34 @@
   }
 
   function askedGreen() { return query.has('green'); }
+  function askedDrill() { return query.has('drill'); }
+  function askedMinute() {
+    const m = query.get('minute');
+    return m !== null && /^[0-9]{1,3}$/.test(m) ? Number(m) : -1;
+  }
+
+  // Texts the program asks for by number: 0 the record asked to be tried again, the rest what
+  // the debrief's script keeps in the browser's storage (1 a record, 2 the drill's schedule,
+  // 3 its rounds).
+  function pageText(which, name) {
+    if (which === 0) return query.get('rewind') || '';
+    return typeof window.vantrelStoredText === 'function' ? window.vantrelStoredText(which, name) : '';
+  }
+
+  // The key lines end with a link to the rhythm drill, or back from it, with the same seed and
+  // look in the address.
+  for (const modes of document.querySelectorAll('.modes')) {
+    const keep = new URLSearchParams();
+    for (const name of ['seed', 'green']) if (query.has(name)) keep.set(name, query.get(name));
+    const drill = new URLSearchParams(keep);
+    drill.set('drill', '');
+    const link = document.createElement('a');
+    link.href = query.has('drill') ? '?' + keep.toString() : '?' + drill.toString();
+    link.textContent = query.has('drill') ? 'back to the cases' : 'rhythm drill';
+    link.className = 'mode-link';
+    modes.appendChild(document.createTextNode(' \u00b7 '));
+    modes.appendChild(link);
+  }
 
   // A record to watch: chosen in the file picker (web_debrief.js), which keeps its text for this
   // tab and loads the page again with "?watch". Taken once: a reload after it plays normally.
@@ -421,7 +449,8 @@
   if (askedRoom() === 1) document.title = 'Vantrel! - current room';
 
   Module['vantrel'] = { showPage, takeKey, waitKey, playNotes, finished, askedSeed, askedGreen,
-                        askedRoom, askedSpeed, watchBytes, watchRefused, stats };
+                        askedRoom, askedSpeed, watchBytes, watchRefused, askedDrill, askedMinute,
+                        pageText, notice: say, stats };
   Module['print'] = (text) => console.log(text);
   Module['printErr'] = (text) => console.warn(text);
   Module['onAbort'] = (what) => {

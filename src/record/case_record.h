@@ -63,6 +63,20 @@ struct Comparison {
     std::string outcome;
 };
 
+// The attempt a rewound case started from: its record, the minute the learner took over, and
+// that attempt as it went, so that the debrief can set the two side by side from that minute.
+struct Branch {
+    std::string record; // the record file, as named on the command line
+    int minute = 0;     // the first minute the learner played again
+    std::string started;
+    std::vector<Minute> minutes;
+    std::vector<Order> orders;
+    std::string ended;
+    std::optional<int> outcome_index;
+    std::string outcome;
+    std::vector<std::string> evaluation;
+};
+
 struct CaseRecord {
     int schema = kSchemaVersion;
     int recorder = kRecorderRevision;
@@ -85,6 +99,7 @@ struct CaseRecord {
     std::vector<std::string> evaluation; // the problem texts of the evaluation
     std::vector<std::string> teaching;   // the case's teaching texts
     std::optional<Comparison> good_management;
+    std::optional<Branch> branched_from; // a rewound attempt only; absent from other records
 };
 
 } // namespace vantrel::record

@@ -24,6 +24,9 @@ std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Orde
 
 std::string debrief_html(const CaseRecord& record);
 
+// A rewound attempt beside the attempt it started from; empty for any other record.
+std::string branch_html(const CaseRecord& record);
+
 struct IndexEntry {
     std::string started;
     std::string case_file;

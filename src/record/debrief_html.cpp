@@ -298,7 +298,7 @@ std::string debrief_html(const CaseRecord& r) {
     } else {
         os << "<p>The case was left before its end: no outcome or evaluation.</p>\n";
     }
-    os << "</section>\n";
+    os << "</section>\n" << branch_html(r);
     os << "<section class=\"chart-part\"><h2>Rate, pressure and rhythm</h2>\n"
        << "<div class=\"chart-box\">" << chart_svg(r.minutes, r.orders) << "</div>\n";
     legend(os);

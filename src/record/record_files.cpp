@@ -1,5 +1,6 @@
 #include "record/record_files.h"
 
+#include "drill/round_record.h"
 #include "platform/bounded_file.h"
 #include "platform/frontend.h"
 #include "platform/whole_file_write.h"
@@ -298,6 +299,24 @@ FolderScan scan_folder(const fs::path& folder) {
     return scan;
 }
 
+// The rhythm drill's rounds kept beside the records, for the progress page.
+std::vector<DrillRoundSummary> drill_rounds(const fs::path& folder) {
+    std::vector<DrillRoundSummary> rounds;
+    for (const drill::Round& r : drill::kept_rounds(drill::drill_folder(folder.string()))) {
+        DrillRoundSummary d;
+        d.started = r.started;
+        d.strips = static_cast<int>(r.answers.size());
+        d.right = static_cast<int>(std::count_if(r.answers.begin(), r.answers.end(),
+                                                 [](const auto& a) { return a.right; }));
+        d.seconds = r.seconds;
+        d.finished = r.finished;
+        rounds.push_back(std::move(d));
+    }
+    std::sort(rounds.begin(), rounds.end(),
+              [](const auto& a, const auto& b) { return a.started < b.started; });
+    return rounds;
+}
+
 // Reads the folder and writes its cache and index, under the folder's lock; the error when the
 // index could not be written.
 std::string write_index(const fs::path& folder, std::vector<std::string>& notes) {
@@ -318,7 +337,7 @@ std::string write_index(const fs::path& folder, std::vector<std::string>& notes)
     std::vector<IndexEntry> entries;
     entries.reserve(found.size());
     for (auto& f : found) entries.push_back(std::move(f.entry));
-    return keep_progress(folder.string(), entries, kept);
+    return keep_progress(folder.string(), entries, kept, drill_rounds(folder));
 }
 
 // What stands at the records folder's name when it is not a folder, in words the user can act on.
@@ -444,6 +463,13 @@ std::string default_record_folder() {
     if (home != nullptr && home[0] == '/')
         return std::string(home) + "/.local/share/vantrel/records";
     return "";
+}
+
+std::string refresh_progress_page(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return {};
+    std::vector<std::string> notes; // a case's run names the files left out; this one does not
+    return write_index(folder, notes);
 }
 
 } // namespace vantrel::record

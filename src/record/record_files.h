@@ -36,6 +36,10 @@ struct KeptFiles {
 bool keep_record(const std::string& folder, const CaseRecord& record, KeptFiles& kept,
                  std::string& error);
 
+// Writes the folder's index (the progress page) again, as after a case, when the folder exists;
+// the reason when it could not be written, else nothing.
+std::string refresh_progress_page(const std::string& folder);
+
 // $XDG_DATA_HOME/vantrel/records, else ~/.local/share/vantrel/records; empty when neither is set.
 std::string default_record_folder();
 

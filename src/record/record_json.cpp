@@ -287,6 +287,22 @@ std::string record_to_json(const CaseRecord& r) {
         o.text("outcome", c.outcome);
         o.close('}');
     }
+    if (r.branched_from) { // only rewound attempts carry it, so every other record reads as before
+        const Branch& b = *r.branched_from;
+        o.newline();
+        o.key("branched_from");
+        o.open('{');
+        o.text("record", b.record);
+        o.number("minute", b.minute);
+        o.text("started", b.started);
+        write_list(o, "minutes", b.minutes, write_minute);
+        write_list(o, "orders", b.orders, write_order);
+        o.text("ended", b.ended);
+        o.maybe("outcome_index", b.outcome_index);
+        o.text("outcome", b.outcome);
+        o.texts("evaluation", b.evaluation);
+        o.close('}');
+    }
     o.close('}');
     o.newline();
     return os.str();
@@ -351,6 +367,23 @@ ReadResult record_from_json(std::string_view text) {
         r.good_management = std::move(c);
     } else if (g == nullptr || g->type != Json::Type::null) {
         if (error.empty()) error = "good_management";
+    }
+    const Json* b = j->find("branched_from");
+    if (b != nullptr && b->type == Json::Type::object) {
+        Branch from;
+        Fields h{*b, "branched_from.", &error};
+        h.text("record", from.record);
+        h.number("minute", from.minute);
+        h.text("started", from.started);
+        h.list("minutes", from.minutes, read_minute);
+        h.list("orders", from.orders, read_order);
+        h.text("ended", from.ended);
+        h.maybe("outcome_index", from.outcome_index);
+        h.text("outcome", from.outcome);
+        h.texts("evaluation", from.evaluation);
+        r.branched_from = std::move(from);
+    } else if (b != nullptr && b->type != Json::Type::null) {
+        if (error.empty()) error = "branched_from";
     }
     if (error.empty() && r.room != "classic" && r.room != "current") {
         result.error = ReadError::bad_field;

@@ -29,6 +29,7 @@ struct Session {
     Finished finished;
     std::string front_end;
     std::optional<RandomPosition> forced;
+    std::optional<Branch> branch; // the link of the next case loaded
     std::optional<CaseRecord> open;
     std::string keys;                 // taken since the last minute began
     int empty_polls = 0;              // polls that found no key since the last key
@@ -288,6 +289,10 @@ void force_next_seed(const RandomPosition& at) {
     session.forced = at;
 }
 
+void link_next_case(Branch from) {
+    session.branch = std::move(from);
+}
+
 std::string seed_text(const RandomPosition& at) {
     char text[48];
     std::snprintf(text, sizeof text, "%016llx.%llu", at.state, at.randomize_calls);
@@ -356,6 +361,8 @@ void record_case_loaded() {
     // The history page is on the screen while the case's numbers are read.
     for (int row = 4; row < 4 + 13; ++row) r.history.push_back(message_text(row));
     while (!r.history.empty() && r.history.back().empty()) r.history.pop_back();
+    r.branched_from = std::move(session.branch);
+    session.branch.reset();
     session.open = std::move(r);
     session.keys.clear();
     session.pending.clear();

@@ -41,6 +41,9 @@ bool recording();
 // The next case loaded starts from this random position instead of its own (a replay).
 void force_next_seed(const RandomPosition& at);
 
+// The next case loaded is an attempt rewound from `from`; its record carries the link.
+void link_next_case(Branch from);
+
 // Runs `play` with a recorder of its own, set to start the first case it loads from `at`, and
 // returns that case's record; the recording going on before is untouched and goes on after.
 std::optional<CaseRecord> capture_case(const std::function<void()>& play, const RandomPosition& at);

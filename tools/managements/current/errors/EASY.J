@@ -1,0 +1,17 @@
+# The common error in EASY.J in the current room:
+# a delayed shock: amiodarone and a wait while V-tach with a pressure near 30 goes on.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : amiodarone 150 mg
+once cy>=6 : amiodarone 150 mg
+every 1 ry>=1 ry<=2 bp=0 cy>=10 since_shock>=2 : defib 200
+every 2 ry=2 bp>0 cy>=10 : sync 100
+once iv=0 : iv
+once iv=2 : io
+every 1 bp=0 ry>=3 since_epi>=4 : epi 1 mg
+every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 1 mg
+once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 300 mg
+once ry>=1 ry<=2 bp=0 shocks>=5 : amiodarone 150 mg
+once et=0 bp=0 cy>=4 : intubate
+once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
+once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
+every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

@@ -1,0 +1,21 @@
+# The common error in PEDI.D in the current room:
+# a late first shock: the line, the tube and epinephrine first.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+once : iv
+once iv=2 : io
+once : intubate
+once : epi 0.55 mg
+every 1 ry>=1 ry<=2 bp=0 cy>=5 since_shock>=2 : defib 200
+once iv=0 : iv
+once iv=2 : io
+every 1 bp=0 ry>=3 since_epi>=4 : epi 0.55 mg
+every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 0.55 mg
+every 5 ry=2 bp>0 bp<70 alert>=3 : midazolam 2 mg
+every 2 ry=2 bp>0 bp<70 : sync 55
+once ry=2 bp>0 shocks>=1 : amiodarone 275 mg
+every 4 ry>=5 hr<60 bp>0 bp<70 since_epi>=4 : epi 0.55 mg
+once et=0 bp=0 cy>=4 : intubate
+once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 55 mg
+once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 1.6
+once ry>4 bp>0 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
+every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

@@ -1,0 +1,18 @@
+# The common error in PEDI.K in the current room:
+# atropine in asystole and no epinephrine.
+# once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
+every 1 ry>=1 ry<=2 bp=0 shocks=0 : defib 8
+every 1 ry>=1 ry<=2 bp=0 shocks>=1 since_shock>=2 : defib 15
+once et=0 : intubate
+once : io
+every 3 bp=0 atropine_doses<3 : atropine 0.1 mg
+once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 18 mg
+every 5 ry=2 bp>0 bp<70 alert>=3 : midazolam 0.26 mg
+every 2 ry=2 bp>0 bp<70 : sync 4
+once ry=2 bp>0 shocks>=1 : amiodarone 18 mg
+every 4 ry>=5 hr<60 bp>0 bp<70 since_epi>=4 : epi 0.04 mg
+once et=0 bp=0 cy>=4 : intubate
+once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 4 mg
+once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 0.1
+once ry>4 bp>0 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
+every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer
