@@ -4,6 +4,7 @@
 #include "flow/room.h"
 #include "flow/run_state.h"
 #include "manage/case_driver.h"
+#include "physiology/case_end.h"
 #include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
@@ -334,6 +335,33 @@ TEST(CurrentModel, ChildrenAreJudgedByTheirAge) {
         EXPECT_EQ(ps.outcome_index == 11, low) << file;
         current_room_end_flags(); // "the pressure was still low for the age"
         EXPECT_EQ(ps.problem_flags[17], low ? 1 : 0) << file;
+    }
+}
+
+// The ICU of today shocks a recurrence: a damaged heart's tendency to fibrillate kills only when
+// it is a storm, not for want of an antiarrhythmic after the return.
+TEST(CurrentModel, FibrillationRecursInTheIcuOnlyInAStorm) {
+    struct Row {
+        Room room;
+        float tendency;
+        bool recurs;
+    };
+    const Row rows[] = {
+        {Room::classic, 0.06f, true},
+        {Room::current, 0.06f, false},
+        {Room::current, 0.19f, false},
+        {Room::current, 0.25f, true},
+    };
+    for (const Row& row : rows) {
+        InRoom in(row.room);
+        fresh_patient("EASY.A", 75.0f);
+        ps.cy = 30;
+        ps.fp = row.tendency;
+        if (row.room == Room::current)
+            current_room_outcome_index();
+        else
+            choose_outcome_index();
+        EXPECT_EQ(ps.outcome_index == 10, row.recurs) << row.tendency;
     }
 }
 
