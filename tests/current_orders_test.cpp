@@ -164,6 +164,9 @@ struct Row {
     bool minute;       // the order took its minute
 };
 
+float f_hyp() {
+    return ps.hyp;
+}
 float f_amio() {
     return ps.amio;
 }
@@ -429,6 +432,8 @@ const Row kCurrentOrders[] = {
     {"mast", "", nullptr, 0, "MAST trousers are not used today.", nullptr, 0.0f, false},
     {"diazoxide 300 mg", "", nullptr, 0, "Diazoxide is not used today.", nullptr, 0.0f, false},
     {"thump", "", v_fib, 0, "No thump: the defibrillator", nullptr, 0.0f, false},
+    {"hyperventilate", "", v_fib, 0, "No hyperventilation today: one breath", f_hyp, 0.0f, false},
+    {"stop hyperventilating", "", v_fib, 0, "every 6 s with the tube", f_hyp, 0.0f, false},
     // Dopamine stays the classic second-line infusion.
     {"dopamine", "5{RET}", nullptr, 0, nullptr, f_dopamine, 5.0f, true},
 };

@@ -4,9 +4,11 @@
 #include "flow/room.h"
 #include "flow/run_state.h"
 #include "manage/case_driver.h"
+#include "physiology/case_end.h"
 #include "physiology/current_model.h"
 #include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
+#include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -336,6 +338,33 @@ TEST(CurrentModel, ChildrenAreJudgedByTheirAge) {
     }
 }
 
+// The ICU of today shocks a recurrence: a damaged heart's tendency to fibrillate kills only when
+// it is a storm, not for want of an antiarrhythmic after the return.
+TEST(CurrentModel, FibrillationRecursInTheIcuOnlyInAStorm) {
+    struct Row {
+        Room room;
+        float tendency;
+        bool recurs;
+    };
+    const Row rows[] = {
+        {Room::classic, 0.06f, true},
+        {Room::current, 0.06f, false},
+        {Room::current, 0.19f, false},
+        {Room::current, 0.25f, true},
+    };
+    for (const Row& row : rows) {
+        InRoom in(row.room);
+        fresh_patient("EASY.A", 75.0f);
+        ps.cy = 30;
+        ps.fp = row.tendency;
+        if (row.room == Room::current)
+            current_room_outcome_index();
+        else
+            choose_outcome_index();
+        EXPECT_EQ(ps.outcome_index == 10, row.recurs) << row.tendency;
+    }
+}
+
 TEST(CurrentModel, ARateSlowedByDrugsIsJudgedByTheChildsAge) {
     InRoom in(Room::current);
     struct Row {
@@ -387,6 +416,123 @@ TEST(CurrentModel, AmiodaroneCalmsTheHeartAndAFastDoseLowersThePressure) {
     }
 }
 
+// Amiodarone holds a returned rhythm as lidocaine does: a fibrillation tendency the outcome would
+// read as "fibrillation recurs" falls below it while the level lasts.
+TEST(CurrentModel, AmiodaroneHoldsAReturnedRhythm) {
+    InRoom in(Room::current);
+    struct Row {
+        float amio; // mg/kg in the body
+        float fp_at_most;
+    };
+    // none; 300 mg in 75 kg (4 mg/kg); half that level, fading.
+    const Row rows[] = {{0.0f, 0.08f}, {4.0f, 0.0f}, {2.0f, 0.03f}};
+    for (const Row& row : rows) {
+        fresh_patient("EASY.A", 75.0f);
+        ps.dr = 0.3f;
+        ps.fp = 0.08f;
+        ps.amio = ps.amio_seen = row.amio; // given earlier: no fresh hypotension
+        current_room_kinetics();
+        EXPECT_LE(ps.fp, row.fp_at_most + 1e-6f) << row.amio;
+        EXPECT_GE(ps.fp, 0.0f);
+    }
+}
+
+// Every minute a shockable arrest waits for its first shock harms the heart and the brain.
+TEST(CurrentModel, EveryMinuteBeforeTheFirstShockHarms) {
+    InRoom in(Room::current);
+    struct Row {
+        const char* what;
+        int shock_minute; // the minute whose orders gave the first shock (-1 none)
+        float damage;     // heart and brain damage added after 6 minutes of V-fib
+    };
+    const Row rows[] = {
+        {"shocked in the minute V-fib was seen", 0, 0.0f},
+        {"shocked 3 minutes late", 3, 0.06f},
+        {"never shocked", -1, 0.10f},
+    };
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.S = 0.0f;
+        for (int minute = 0; minute <= 5; ++minute) {
+            ps.cy = static_cast<i16>(minute);
+            ps.ry = rhythm::v_fib;
+            ps.bp = 0.0f;
+            if (row.shock_minute >= 0 && minute == row.shock_minute + 1) ps.shocks_in_arrest = 1;
+            current_room_after_pressure();
+        }
+        EXPECT_NEAR(ps.ad, row.damage, 1e-5f) << row.what;
+        EXPECT_NEAR(ps.cns, row.damage, 1e-5f) << row.what;
+    }
+}
+
+// Saline dilutes: under a haematocrit of 21 the heart pumps less; blood keeps it up.
+TEST(CurrentModel, AnaemiaWeakensTheHeart) {
+    InRoom in(Room::current);
+    struct Row {
+        float hct, contractility_after;
+    };
+    const Row rows[] = {{30.0f, 1.0f}, {21.0f, 1.0f}, {14.0f, 2.0f / 3.0f}, {-3.0f, 0.0f}};
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.hct = row.hct;
+        ps.ct = 1.0f;
+        current_room_kinetics();
+        EXPECT_NEAR(ps.ct, row.contractility_after, 1e-5f) << row.hct;
+    }
+}
+
+// A bleeding patient pushed above a systolic of 100 bleeds faster; at 100 or in a case that is
+// not bleeding, nothing more is lost.
+TEST(CurrentModel, APressureAboveThePermissiveRangeBleedsFaster) {
+    InRoom in(Room::current);
+    struct Row {
+        i16 problem;
+        float bp, hct_lost;
+    };
+    const Row rows[] = {
+        {problem::blood_loss, 120.0f, 0.4f},
+        {problem::blood_loss, 100.0f, 0.0f},
+        {0, 120.0f, 0.0f},
+    };
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.xl = row.problem;
+        ps.bp = row.bp;
+        ps.hct = 30.0f;
+        ps.vol = 1.0f;
+        current_room_after_pressure();
+        EXPECT_NEAR(30.0f - ps.hct, row.hct_lost, 1e-4f) << row.problem << " " << row.bp;
+        EXPECT_NEAR(1.0f - ps.vol, row.hct_lost / 40.0f, 1e-5f) << row.problem << " " << row.bp;
+    }
+}
+
+// A glucose left under 40 harms the brain after ten minutes; a glucose given in time does not.
+TEST(CurrentModel, HypoglycaemiaLeftTenMinutesHarmsTheBrain) {
+    InRoom in(Room::current);
+    struct Row {
+        float sugar;
+        int minutes;
+        float brain;
+    };
+    const Row rows[] = {
+        {10.0f, 10, 0.0f}, {10.0f, 12, 0.03f}, {0.0f, 11, 0.02f}, {40.0f, 30, 0.0f}};
+    for (const Row& row : rows) {
+        fresh_patient();
+        ps.S = 0.0f;
+        ps.sgl = row.sugar;
+        for (int minute = 0; minute < row.minutes; ++minute) current_room_after_pressure();
+        EXPECT_NEAR(ps.cns, row.brain, 1e-5f) << row.sugar << " for " << row.minutes;
+    }
+    fresh_patient();
+    ps.sgl = 10.0f;
+    for (int minute = 0; minute < 8; ++minute) current_room_after_pressure();
+    ps.sgl = 150.0f; // the dextrose
+    current_room_after_pressure();
+    ps.sgl = 10.0f; // low again: the count starts over
+    for (int minute = 0; minute < 8; ++minute) current_room_after_pressure();
+    EXPECT_EQ(ps.cns, 0.0f);
+}
+
 TEST(CurrentModel, ALevelGoneWrongIsClearedBeforeItReachesThePressure) {
     InRoom in(Room::current);
     for (const float bad : {std::nanf(""), -5.0f, std::numeric_limits<float>::infinity()}) {
@@ -414,6 +560,62 @@ TEST(CurrentModel, AnObstructedAirwayDoesNotOxygenateUntilIntubated) {
     ps.au = 1.0f;
     current_room_kinetics();
     EXPECT_EQ(ps.au, 1.0f);
+}
+
+// The current room has no hyperventilation order: its tube, ventilated by the therapist, is what
+// the model reads as ventilation; the classic room reads the order alone.
+TEST(CurrentModel, TheTubeIsTheVentilationWhereTheClassicRoomReadsHyperventilation) {
+    struct Row {
+        Room room;
+        i16 tube, hyperventilation;
+        bool ventilated;
+    };
+    const Row rows[] = {
+        {Room::classic, 1, 0, false}, {Room::classic, 0, 1, true},  {Room::classic, 1, 1, true},
+        {Room::current, 1, 0, true},  {Room::current, 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        InRoom in(row.room);
+        fresh_patient("EASY.L");
+        ps.et = row.tube;
+        ps.hyp = row.hyperventilation;
+        ps.bic = 15.0f;
+        ps.ad = 0.2f;
+        ps.tk = 4.0f;
+        ps.temp = 98.6f;
+        ps.ca = 9.0f;
+        ps.sgl = 100.0f;
+        ps.vol = 1.0f;
+        EXPECT_EQ(ventilated(), row.ventilated) << row.tube << row.hyperventilation;
+        derive_heart_parameters();
+        const float irritability = ps.dr;
+        ps.hyp = static_cast<i16>(row.ventilated ? 1 : 0);
+        set_room(Room::classic);
+        derive_heart_parameters(); // the classic room with the order as the ventilation
+        EXPECT_FLOAT_EQ(irritability, ps.dr) << row.tube << row.hyperventilation;
+        // An acidotic arrest without the ventilation is problem 12.
+        set_room(row.room);
+        ps.et = row.tube;
+        ps.hyp = row.hyperventilation;
+        ps.problem_flags = {};
+        ps.cy = 6;
+        ps.bp = 0.0f;
+        check_problems_each_minute();
+        EXPECT_EQ(ps.problem_flags[12] == 1, !row.ventilated) << row.tube << row.hyperventilation;
+    }
+}
+
+// A hypoxic arrest recovers once the tube is in; the order once needed beside it is gone.
+TEST(CurrentModel, AHypoxicArrestNeedsTheTubeOnly) {
+    InRoom in(Room::current);
+    for (const i16 tube : {0, 1}) {
+        fresh_patient("PEDI.K", 3.5f);
+        ps.et = tube;
+        ps.hyp = 0;
+        ps.au = 1.0f;
+        current_room_kinetics();
+        EXPECT_EQ(ps.au < 1.0f, tube == 0) << tube;
+    }
 }
 
 TEST(CurrentModel, AShockAboveTenJoulesPerKiloHarmsTheHeartOnce) {

@@ -48,9 +48,9 @@ constexpr std::string_view kReminder[3][15] = {
 
 // The current room's stock, in the same three columns.
 constexpr std::string_view kCurrentReminder[3][15] = {
-    {"PROCEDURES", "cheat", "defibrillation", "endotracheal tube", "history", "hyperventilation",
-     "I.V.", "intraosseous (IO)", "nasogastric tube", "observe", "pacing", "quit",
-     "sync cardioversion", "transfer", "warming, cooling"},
+    {"PROCEDURES", "cheat", "defibrillation", "endotracheal tube", "history", "I.V.",
+     "intraosseous (IO)", "nasogastric tube", "observe", "pacing", "quit", "sync cardioversion",
+     "transfer", "warming, cooling", ""},
     {"BOLUS DRUGS", "amiodarone", "atropine", "bicarbonate", "calcium", "dextrose", "digoxin",
      "epinephrine", "insulin", "lidocaine", "magnesium", "midazolam", "morphine", "naloxone",
      "verapamil"},

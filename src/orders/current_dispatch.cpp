@@ -34,6 +34,7 @@ constexpr Handler kCommands[] = {
 constexpr Handler kProcedures[] = {
     {current_code::pacing, transcutaneous_pacing},
     {code::pacemaker, transcutaneous_pacing},
+    {code::hyperventilate, retired_hyperventilation},
 };
 
 constexpr Handler kDrugs[] = {

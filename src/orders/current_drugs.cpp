@@ -202,9 +202,10 @@ void current_naloxone() {
 }
 
 void current_bicarbonate() {
-    // mEq/kg: 8.4 % is 1 mEq/ml in 50 ml ampoules; the paediatric 4.2 % is 0.5 mEq/ml, 10 mEq.
+    // mEq/kg: 8.4 % is 1 mEq/ml in 50 ml ampoules; the paediatric 4.2 % is 0.5 mEq/ml, an
+    // ampoule 5 mEq in 10 ml.
     const float dose = pediatric_strength()
-                           ? dose_per_kg(0.5f, {{code::amp, 10.0f}, {code::meq, 1.0f}})
+                           ? dose_per_kg(0.5f, {{code::amp, 5.0f}, {code::meq, 1.0f}})
                            : dose_per_kg(1.0f, {{code::amp, 50.0f}, {code::meq, 1.0f}});
     if (!dose_within(dose, 0.4f, 2.0f)) return;
     const bool indicated = ps.k >= kBicarbonatePotassium || ps.sodium_channel_poisoning != 0;

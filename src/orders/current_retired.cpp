@@ -35,6 +35,15 @@ void retired_diazoxide() {
     not_used("Diazoxide is not used today.", "Could you order something else?");
 }
 
+// The therapist ventilates every tube at the guideline rate; more breaths raise the pressure in
+// the chest and lower the return to the heart, so the order is answered, not carried out.
+void retired_hyperventilation() {
+    say(message_row_1, resp_ther, "No hyperventilation today: one breath");
+    say(message_row_2, "every 6 s with the tube; a child 20-30 a minute.");
+    run.minute_passes = 0.0f;
+    press_return();
+}
+
 void retired_thump() {
     not_used("No thump: the defibrillator", "is right here, doctor.");
 }

@@ -6,4 +6,5 @@ void retired_isoproterenol();
 void retired_mast();
 void retired_diazoxide();
 void retired_thump();
+void retired_hyperventilation();
 } // namespace vantrel

@@ -23,7 +23,7 @@ constexpr float kAdultAge = 40.0f;
 constexpr float kWeek = 1.0f / 52.0f, kMonth = 1.0f / 12.0f;
 
 constexpr std::array<CurrentCase, 14> kChildren = {{
-    {"PEDI.A", 8.0f * kMonth, AirwayProblem::none, false},
+    {"PEDI.A", 8.0f * kMonth, AirwayProblem::hypoxic, false}, // hypoxic asystole
     {"PEDI.B", 3.0f, AirwayProblem::none, false},
     {"PEDI.C", 12.0f, AirwayProblem::none, false},
     {"PEDI.D", 15.0f, AirwayProblem::none, true}, // fainting when startled: long QT

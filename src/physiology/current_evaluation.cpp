@@ -19,6 +19,12 @@ float age() {
 // The outcome's "dies of persistent low pressure" lies 5 under the hypotension limit, as the
 // classic room's 85 lies under an adult's 90.
 constexpr float kOutcomeMargin = 5.0f;
+// "Fibrillation recurs in the ICU and the patient dies": the classic room's line of 0.05 let only
+// a lidocaine drip carry a damaged heart through the ICU. Today's ICU shocks a recurrence and
+// gives amiodarone, and an antiarrhythmic after the return is optional; the patient dies of it
+// only when the heart keeps fibrillating whatever is done (an electrical storm), taken here as
+// four times the classic line.
+constexpr float kRecurrenceTendency = 0.2f;
 
 } // namespace
 
@@ -44,11 +50,11 @@ bool current_checkpoint(int index) {
 void current_room_outcome_index() {
     const float low = hypotension_limit(age()) - kOutcomeMargin;
     i16 index = 0;
-    if (ps.fp > 0.05f) index = 10;
+    if (ps.fp > kRecurrenceTendency) index = 10;
     if (ps.bp < low) index = 11;
     if (ps.ad > 0.45f) index = 12;
     if (ps.bp < 2.0f) index = 13;
-    if (ps.cy < 10 && ps.fp < 0.05f && ps.bp >= low) index = 14;
+    if (ps.cy < 10 && ps.fp < kRecurrenceTendency && ps.bp >= low) index = 14;
     if (index != 0) {
         ps.outcome_index = index;
         return;

@@ -58,6 +58,11 @@ float sedation_resp_drop();
 float atropine_asystole_weight();
 float epinephrine_asystole_divisor();
 
+// Whether the lungs are ventilated, where the model reads the hyperventilation order: in the
+// classic room that order (1 when on); in the current room, which no longer has it, the tube,
+// which the therapist ventilates at the guideline rate.
+bool ventilated();
+
 // At the case end: the classic problem flags the current room judges by age, and the current
 // room's checkpoints; the texts are in current/OUTCOME in this order.
 inline constexpr int kCurrentCheckpoints = 11;

@@ -96,6 +96,7 @@ struct PatientState {
     float pace_ma = 0.0f;             // pacing current, mA (0 = the device's default)
     i16 pace_captured = 0;            // set by the model each minute while pacing captures
     i16 low_flow_minutes = 0;         // consecutive minutes with a systolic under the age's floor
+    i16 hypoglycaemic_minutes = 0;    // consecutive minutes with a glucose under 40 mg/dl
     // What the current room's checklist and evaluation need (minutes are `cy`; -1 = never).
     i16 shockable_since = -1;    // minute V-fib or pulseless V-tach began (the current episode)
     i16 nonshockable_since = -1; // minute asystole, agonal or a pulseless block began

@@ -24,9 +24,9 @@ float squared(float x) {
     return x * x;
 }
 
-// How many of intubation and hyperventilation are missing.
+// How many of intubation and ventilation are missing.
 float missing_airway() {
-    return one_if(ps.et == 0) + one_if(ps.hyp == 0);
+    return one_if(ps.et == 0) + one_if(!ventilated());
 }
 
 void set_flag(int index, bool condition) {
@@ -118,7 +118,7 @@ void apply_calcium() {
     }
 }
 
-// Steps 14 to 17: acid-base and hyperventilation.
+// Steps 14 to 17: acid-base and ventilation.
 void apply_acid_base() {
     if (ps.bic > 30.0f) {
         ps.au = ps.au - (ps.bic - 30.0f) / 38.0f;
@@ -133,7 +133,7 @@ void apply_acid_base() {
         ps.dr = ps.dr + (9.0f - ps.bic) / 9.0f;
         ps.au = ps.au - (9.0f - ps.bic) / 20.0f;
     }
-    if (ps.hyp == 1) {
+    if (ventilated()) {
         ps.dr = ps.dr / 2.0f;
         if (ps.ct < 0.9f) ps.ct = ps.ct + 0.1f;
         if (ps.au < 0.8f) ps.au = ps.au + 0.2f;
@@ -261,7 +261,7 @@ void check_problems_each_minute() {
     set_flag(4, ps.cy > 6 && ps.dwn > 5 && ps.epic < 2.0f && ps.bp == 0.0f);
     set_flag(9, ps.dec - ps.lido / 300.0f < -0.35f);
     set_flag(11, ps.cy > 6 && ps.dwn > 3 && ps.et == 0 && ps.bp < 20.0f);
-    set_flag(12, ps.cy > 4 && ps.bp < 10.0f && ps.bic < 18.0f && ps.hyp == 0);
+    set_flag(12, ps.cy > 4 && ps.bp < 10.0f && ps.bic < 18.0f && !ventilated());
 }
 
 namespace {

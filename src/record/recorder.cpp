@@ -428,11 +428,12 @@ void record_order_done() {
     if (o.effect.kind == "shock" && o.effect.name == "defibrillation")
         o.effect.joules = ps.last_shock_joules;
     // An order the staff withdrew or could not carry out passes no time and acts on nothing.
-    // Two pass no time and are done all the same: hyperventilation, begun or stopped at once,
-    // and an IV the nurse is having trouble with, which starts at a later minute.
+    // Two pass no time and are done all the same: hyperventilation, begun or stopped at once
+    // (the current room only answers it), and an IV the nurse is having trouble with, which
+    // starts at a later minute.
     const bool iv_delayed = session.iv_before != 2 && ps.iv == 2;
     const bool done_at_once = o.effect.kind == "command" || o.effect.kind == "test" ||
-                              o.effect.name == "hyperventilation";
+                              (o.effect.name == "hyperventilation" && !in_current_room());
     if (iv_delayed) {
         o.delayed = true;
         session.delayed_iv = session.open_order;
