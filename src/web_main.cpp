@@ -79,7 +79,9 @@ void hand_web_progress() {
     const std::vector<record::DrillRoundSummary> rounds = web_round_summaries();
     std::vector<std::string> cases;
     for (const record::NextCase& n : next) cases.push_back(n.case_file);
-    web_show_progress(record::progress_html(entries, next, rounds, entries.size()), cases);
+    web_show_progress(record::progress_html(entries, next, rounds, entries.size(),
+                                            "The button <i>Practise next</i> above"),
+                      cases);
 }
 
 // The case the page asks to start, when the catalogue has it.

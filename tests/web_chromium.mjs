@@ -1142,7 +1142,7 @@ async function progressInThePage(browser) {
       if (localStorage.key(i).indexOf('vantrel.record.') === 0) records.push(localStorage.getItem(localStorage.key(i)));
     return {
       shown: !document.getElementById('progress').hidden, rows, records,
-      charts: doc ? doc.querySelectorAll('svg').length : 0,
+      charts: doc ? doc.querySelectorAll('svg').length : 0, text: doc ? doc.body.textContent : '',
       next: window.vantrelDebriefStats.next, button: document.getElementById('practise-next').textContent,
       buttonShown: !document.getElementById('practise-next').hidden,
       frame: frame.getBoundingClientRect().height, content: doc ? doc.documentElement.getBoundingClientRect().height : 0,
@@ -1155,6 +1155,8 @@ async function progressInThePage(browser) {
   check(view.shown && caseRow && caseRow[1] === '2' && view.charts > 0 && Math.abs(view.frame - view.content) <= 2,
         `the progress of ${played}: ${JSON.stringify({ shown: view.shown, caseRow, charts: view.charts, frame: view.frame, content: view.content })}`);
   check(seriesRow && seriesRow[1] === '1', `the series' share: ${JSON.stringify(seriesRow)}`);
+  check(/The button Practise next above starts the first/.test(view.text) && !/vantrel --next/.test(view.text),
+        'the progress does not say that the button starts the first case');
 
   // The same two records in a records folder: --next picks the same case, and the button's page
   // shows what a headless --next draws.
