@@ -1175,6 +1175,26 @@ async function progressInThePage(browser) {
   check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of ${native} differ from the headless --next:\n${ref.text}`);
   figures.push(`progress in the page: ${played} twice, practise next ${JSON.stringify(view.next)}, the button starts ${native} as --next draws it`);
 
+  // The progress is worked out before the first frame: with the page's 100 records kept (copies
+  // of the two), the first frame comes this long after navigation.
+  step = 'progress: 100 records';
+  await page.evaluate((texts) => {
+    for (let i = 0; i < 98; i++)
+      localStorage.setItem('vantrel.record.' + String(i).padStart(15, '0') + '.000000', texts[i % 2]);
+  }, view.records);
+  const full = await openPage(context, '?seed=1');
+  await full.waitForFunction(() => window.vantrelDebriefStats.progress > 0, null, { timeout: 5000 })
+    .catch(() => fail('no progress handed to the page with 100 records'));
+  const firstFrame = await full.evaluate(() => Module.vantrel.stats.firstFrameAt);
+  const hundred = await full.evaluate((name) => {
+    const doc = document.getElementById('progress-page').contentDocument;
+    const row = doc ? [...doc.querySelectorAll('tr')].find((r) => r.cells.length === 7 && r.cells[0].textContent === name) : null;
+    return row ? row.cells[1].textContent : '';
+  }, played);
+  check(hundred === '100', `100 kept attempts of the case show as ${hundred}`);
+  figures.push(`progress in the page: first frame ${firstFrame.toFixed(0)} ms after navigation with 100 records kept (${(view.records[0].length / 1024).toFixed(0)} KB each)`);
+  await full.close();
+
   // A case the catalogue does not have is refused in a line, and the program starts as usual.
   const odd = await openPage(context, '?seed=1&case=EASY.Z');
   await odd.waitForTimeout(200);
