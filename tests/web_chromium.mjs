@@ -1107,6 +1107,14 @@ ${ref.text}`);
     return { rounds, kinds: schedule && Array.isArray(schedule.kinds) ? schedule.kinds.length : -1 };
   });
   check(kept.rounds === 1 && kept.kinds === 1, `kept in the browser: ${JSON.stringify(kept)}`);
+  // The round kept shows on the progress under the screen, as the program lists it.
+  const listed = await page.waitForFunction(() => {
+    const doc = document.getElementById('progress-page').contentDocument;
+    const rows = doc ? [...doc.querySelectorAll('tr')].map((r) => r.textContent) : [];
+    return !document.getElementById('progress').hidden && /Rhythm drill/.test(doc.body.textContent) &&
+           rows.filter((r) => /of 1 \(\d+ %\), left before its end/.test(r)).length === 1;
+  }, null, { timeout: 5000 }).then(() => true, () => false);
+  check(listed, 'the progress does not list the drill round kept');
   figures.push(`drill in the page: first strip and answer as headless; kept ${JSON.stringify(kept)}`);
   await context.close();
 }
