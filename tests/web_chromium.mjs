@@ -1063,11 +1063,13 @@ ${ref.text}`);
   await playScript(page, 'quit{RET}{RET}');
   await page.waitForFunction(() => window.vantrelDebriefStats.debriefs > 0, null, { timeout: 5000 })
     .catch(() => fail('no debrief after the rewound attempt'));
-  const branched = await page.evaluate(() => {
-    const doc = document.getElementById('debrief-page').contentDocument;
-    return doc ? doc.body.textContent : '';
-  });
-  check(/Tried again from minute 2/.test(branched), 'the attempt\'s debrief does not say where it branched');
+  // The debrief's frame loads its page after the count goes up: wait for its text.
+  const branched = await page.waitForFunction(() => {
+    const frame = document.getElementById('debrief-page');
+    const doc = frame ? frame.contentDocument : null;
+    return doc && doc.body && /Tried again from minute 2/.test(doc.body.textContent);
+  }, null, { timeout: 5000 }).then(() => true, () => false);
+  check(branched, 'the attempt\'s debrief does not say where it branched');
   await context.close();
 }
 

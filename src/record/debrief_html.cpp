@@ -1,6 +1,7 @@
 // The debrief page of one case and the index of the cases kept.
 #include "record/debrief.h"
 
+#include "record/checklist.h"
 #include "record/metrics.h"
 #include "record/practice_notes.h"
 #include "record/progress.h"
@@ -138,6 +139,26 @@ void metrics_table(std::ostringstream& os, const Metrics& m) {
            << html_escape(d.unit) << " in " << d.doses << (d.doses == 1 ? " dose" : " doses");
     }
     os << "</td></tr>\n</table>\n";
+}
+
+// The current room's checkpoints, each with what the record shows and today's practice under it.
+void checklist_table(std::ostringstream& os, const CaseRecord& r) {
+    // Its own style, so that the classic room's page keeps every byte of its own.
+    os << "<style>.checklist .met b{color:#060}.checklist .late b{color:#a60}"
+          ".checklist .missed b{color:#a00}.checklist .na{color:#666}"
+          ".checklist .practice{color:#444;font-style:italic}</style>\n";
+    os << "<section class=\"checklist\"><h2>Today's checklist</h2>\n<table class=\"small\">"
+          "<tr><th>checkpoint</th><th>mark</th><th>minute</th><th>what the record "
+          "shows</th></tr>\n";
+    for (const CheckMark& m : checklist_of(r)) {
+        os << "<tr class=\"" << (m.mark == Mark::not_applicable ? "na" : mark_text(m.mark))
+           << "\"><td>" << checkpoint_title(m.checkpoint) << "</td><td><b>"
+           << html_escape(mark_line(m)) << "</b></td><td>"
+           << (m.minute ? std::to_string(*m.minute) : std::string("-")) << "</td><td>"
+           << html_escape(m.detail) << "<br><span class=\"practice\">"
+           << html_escape(checkpoint_practice(m.checkpoint, r)) << "</span></td></tr>\n";
+    }
+    os << "</table></section>\n";
 }
 
 bool quiet(const Minute& m, const std::vector<Order>& orders) {
@@ -305,6 +326,7 @@ std::string debrief_html(const CaseRecord& r) {
     os << "</section>\n<section class=\"metrics\"><h2>Resuscitation figures</h2>\n";
     metrics_table(os, metrics_of(r.minutes, r.orders));
     os << "</section>\n";
+    if (r.room == "current") checklist_table(os, r);
     const auto notes = practice_notes(r);
     if (!notes.empty()) {
         os << "<section><h2>Today's practice</h2>\n";

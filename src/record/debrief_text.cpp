@@ -2,6 +2,7 @@
 #include "record/debrief_text.h"
 
 #include "platform/bounded_file.h"
+#include "record/checklist.h"
 #include "record/debrief.h"
 #include "record/metrics.h"
 #include "record/practice_notes.h"
@@ -163,6 +164,19 @@ void figures(TextPage& page, const CaseRecord& r) {
     }
     page.paragraph("shocks given: " + shocks, kIndent, 4);
     page.paragraph("drugs given: " + (drugs.empty() ? std::string("none") : drugs), kIndent, 4);
+}
+
+// The current room's checkpoints: the mark and its minute, what the record shows, and today's
+// practice on the line under it.
+void checklist(TextPage& page, const CaseRecord& r) {
+    page.heading("TODAY'S CHECKLIST");
+    for (const CheckMark& m : checklist_of(r)) {
+        std::string head = std::string(checkpoint_title(m.checkpoint)) + ": " + mark_line(m);
+        if (m.minute) head += " (minute " + std::to_string(*m.minute) + ")";
+        page.paragraph("- " + head, kIndent, 2);
+        page.paragraph(m.detail, kIndent + 2, 0);
+        page.paragraph("Today: " + checkpoint_practice(m.checkpoint, r), kIndent + 2, 2);
+    }
 }
 
 void orders_of_minute(TextPage& page, const ByMinute<Order>& orders, int minute) {
@@ -337,6 +351,7 @@ std::string debrief_text(const CaseRecord& r) {
     page.paragraph(meta, 0, 2);
     outcome(page, r);
     figures(page, r);
+    if (r.room == "current") checklist(page, r);
     const std::vector<std::string> notes = practice_notes(r);
     if (!notes.empty()) {
         page.heading("TODAY'S PRACTICE");

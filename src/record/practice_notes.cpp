@@ -172,4 +172,50 @@ std::vector<std::string> practice_notes(const CaseRecord& r) {
     return notes;
 }
 
+std::string checkpoint_practice(Checkpoint c, const CaseRecord& r) {
+    const bool child = r.weight > 0.0 && (r.series == "PEDI" || r.weight < 40.0);
+    switch (c) {
+    case Checkpoint::first_shock:
+        return "Shock VF or pulseless VT as soon as the defibrillator is there, then resume CPR "
+               "at once; check the rhythm every 2 minutes.";
+    case Checkpoint::first_epinephrine:
+    case Checkpoint::repeat_epinephrine: {
+        std::string dose = "1 mg";
+        if (child) {
+            char mg[32];
+            std::snprintf(mg, sizeof mg, "0.01 mg/kg (%.2f mg here)",
+                          std::min(0.01 * r.weight, 1.0));
+            dose = mg;
+        }
+        if (c == Checkpoint::first_epinephrine)
+            return "In asystole or PEA give epinephrine " + dose +
+                   " IV or IO as soon as possible; in VF once the second or third shock has "
+                   "failed.";
+        return "Repeat epinephrine " + dose + " every 3 to 5 minutes while the arrest lasts.";
+    }
+    case Checkpoint::antiarrhythmic:
+        return child ? "VF or pulseless VT after the third shock: amiodarone 5 mg/kg (or "
+                       "lidocaine 1 mg/kg), repeated up to twice."
+                     : "VF or pulseless VT after the third shock: amiodarone 300 mg, then 150 mg "
+                       "(or lidocaine 1 to 1.5 mg/kg).";
+    case Checkpoint::sedation:
+        return "A patient awake enough to feel a shock or pacing is sedated first (here midazolam "
+               "or etomidate), by someone who can manage the airway.";
+    case Checkpoint::energy: {
+        if (!child)
+            return "Adults: the device's biphasic dose (120 to 200 J); synchronized cardioversion "
+                   "about 100 J for VT, 120 to 200 J for atrial fibrillation.";
+        return "Children: defibrillate at 2 J/kg, then 4 J/kg, up to 10 J/kg or 200 J." +
+               child_energies(r.weight, 2.0, 4.0, 200.0);
+    }
+    case Checkpoint::cause:
+        return "Look for the cause (the Hs and Ts) and treat it while CPR goes on: shocks and "
+               "drugs fail while it lasts.";
+    case Checkpoint::no_pulseless_atropine:
+        return "Atropine has no place in asystole or PEA; it is for a slow rhythm with a pulse and "
+               "poor perfusion.";
+    }
+    return "";
+}
+
 } // namespace vantrel::record
