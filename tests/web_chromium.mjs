@@ -29,7 +29,7 @@ function reference(keys, seed = 1, more = []) {
   const r = spawnSync(program, ['--headless', '--seed', String(seed), '--data', dataDir, '--keys', keys,
                                 '--screenshot', file, ...more], { encoding: 'utf8' });
   if (!fs.existsSync(file)) throw new Error(`no reference picture for ${keys}: ${r.stderr}`);
-  return { png: fs.readFileSync(file).toString('base64'), text: r.stdout };
+  return { png: fs.readFileSync(file).toString('base64'), text: r.stdout, err: r.stderr };
 }
 
 // Lit pixels of the canvas against the reference picture (640 x 400: each page row twice, each
@@ -120,6 +120,7 @@ async function main() {
     await chooseRoom(browser);
     await rewindFromTheDebrief(browser);
     await drillInThePage(browser);
+    await progressInThePage(browser);
   } finally {
     await browser.close();
   }
@@ -1108,7 +1109,108 @@ ${ref.text}`);
     return { rounds, kinds: schedule && Array.isArray(schedule.kinds) ? schedule.kinds.length : -1 };
   });
   check(kept.rounds === 1 && kept.kinds === 1, `kept in the browser: ${JSON.stringify(kept)}`);
+  // The round kept shows on the progress under the screen, as the program lists it.
+  const listed = await page.waitForFunction(() => {
+    const doc = document.getElementById('progress-page').contentDocument;
+    const rows = doc ? [...doc.querySelectorAll('tr')].map((r) => r.textContent) : [];
+    return !document.getElementById('progress').hidden && /Rhythm drill/.test(doc.body.textContent) &&
+           rows.filter((r) => /of 1 \(\d+ %\), left before its end/.test(r)).length === 1;
+  }, null, { timeout: 5000 }).then(() => true, () => false);
+  check(listed, 'the progress does not list the drill round kept');
   figures.push(`drill in the page: first strip and answer as headless; kept ${JSON.stringify(kept)}`);
+  await context.close();
+}
+
+// Two cases played to their end and kept: the page then shows their progress as the program
+// works it out (the case's attempts and charts, the series' share recovered, what to practise
+// next), and its button starts the case named first, as --next does with a records folder that
+// holds the same two records.
+async function progressInThePage(browser) {
+  step = 'progress in the page';
+  if (!recorderBuilt) return;
+  const keys = '{NOW}{RET}{RET}E{RET}{RET}quit{RET}{RET}{RET}';
+  const context = await deviceContext(browser, kDevices[2]);
+  const first = await openPage(context, '?seed=1');
+  check(await first.evaluate(() => document.getElementById('progress').hidden), 'progress shows before any case is kept');
+  for (let round = 0; round < 2; round++) {
+    const page = round === 0 ? first : await openPage(context, '?seed=1');
+    await playScript(page, keys);
+    await page.waitForFunction(() => window.vantrelDebriefStats.kept > 0, null, { timeout: 5000 })
+      .catch(() => fail(`case ${round + 1} was not kept`));
+    await page.close();
+  }
+  const page = await openPage(context, '?seed=1');
+  await page.waitForFunction(() => window.vantrelDebriefStats.progress > 0, null, { timeout: 5000 })
+    .catch(() => fail('no progress handed to the page'));
+  await page.waitForTimeout(200);
+  const view = await page.evaluate(() => {
+    const frame = document.getElementById('progress-page');
+    const doc = frame.contentDocument;
+    const rows = doc ? [...doc.querySelectorAll('tr')].map((r) => [...r.cells].map((c) => c.textContent)) : [];
+    const records = [];
+    for (let i = 0; i < localStorage.length; i++)
+      if (localStorage.key(i).indexOf('vantrel.record.') === 0) records.push(localStorage.getItem(localStorage.key(i)));
+    return {
+      shown: !document.getElementById('progress').hidden, rows, records,
+      charts: doc ? doc.querySelectorAll('svg').length : 0, text: doc ? doc.body.textContent : '',
+      next: window.vantrelDebriefStats.next, button: document.getElementById('practise-next').textContent,
+      buttonShown: !document.getElementById('practise-next').hidden,
+      frame: frame.getBoundingClientRect().height, content: doc ? doc.documentElement.getBoundingClientRect().height : 0,
+    };
+  });
+  check(view.records.length === 2, `${view.records.length} records kept after two cases`);
+  const played = JSON.parse(view.records[0]).case_file;
+  const caseRow = view.rows.find((r) => r.length === 7 && r[0] === played);
+  const seriesRow = view.rows.find((r) => r.length === 4 && r[0] === played.slice(0, 4));
+  check(view.shown && caseRow && caseRow[1] === '2' && view.charts > 0 && Math.abs(view.frame - view.content) <= 2,
+        `the progress of ${played}: ${JSON.stringify({ shown: view.shown, caseRow, charts: view.charts, frame: view.frame, content: view.content })}`);
+  check(seriesRow && seriesRow[1] === '1', `the series' share: ${JSON.stringify(seriesRow)}`);
+  check(/The button Practise next above starts the first/.test(view.text) && !/vantrel --next/.test(view.text),
+        'the progress does not say that the button starts the first case');
+
+  // The same two records in a records folder: --next picks the same case, and the button's page
+  // shows what a headless --next draws.
+  const folder = path.join(work, 'progress-records');
+  fs.mkdirSync(folder, { recursive: true });
+  view.records.forEach((text, i) => fs.writeFileSync(path.join(folder, `kept-${i}.json`), text));
+  const ref = reference('', 1, ['--record', folder, '--next']);
+  const native = (/practising ([A-Z]+\.[A-Z]):/.exec(ref.err) || [])[1];
+  check(view.buttonShown && native && view.next[0] === native && view.button === 'Practise next: ' + native,
+        `practise next: the page says ${JSON.stringify(view.next)} and "${view.button}", --next ${native}`);
+  await Promise.all([page.waitForNavigation(), page.click('#practise-next')]);
+  check(new URL(page.url()).searchParams.get('case') === native, `the button loads ${page.url()}`);
+  await page.waitForFunction(() => window.Module && Module.vantrel && Module.vantrel.stats.frames > 0);
+  await settle(page, 0);
+  const c = await compare(page, ref.png);
+  check(c.mismatches === 0 && c.lit > 0, `${c.mismatches} pixels of ${native} differ from the headless --next:\n${ref.text}`);
+  figures.push(`progress in the page: ${played} twice, practise next ${JSON.stringify(view.next)}, the button starts ${native} as --next draws it`);
+
+  // The progress is worked out before the first frame: with the page's 100 records kept (copies
+  // of the two), the first frame comes this long after navigation.
+  step = 'progress: 100 records';
+  await page.evaluate((texts) => {
+    for (let i = 0; i < 98; i++)
+      localStorage.setItem('vantrel.record.' + String(i).padStart(15, '0') + '.000000', texts[i % 2]);
+  }, view.records);
+  const full = await openPage(context, '?seed=1');
+  await full.waitForFunction(() => window.vantrelDebriefStats.progress > 0, null, { timeout: 5000 })
+    .catch(() => fail('no progress handed to the page with 100 records'));
+  const firstFrame = await full.evaluate(() => Module.vantrel.stats.firstFrameAt);
+  const hundred = await full.evaluate((name) => {
+    const doc = document.getElementById('progress-page').contentDocument;
+    const row = doc ? [...doc.querySelectorAll('tr')].find((r) => r.cells.length === 7 && r.cells[0].textContent === name) : null;
+    return row ? row.cells[1].textContent : '';
+  }, played);
+  check(hundred === '100', `100 kept attempts of the case show as ${hundred}`);
+  figures.push(`progress in the page: first frame ${firstFrame.toFixed(0)} ms after navigation with 100 records kept (${(view.records[0].length / 1024).toFixed(0)} KB each)`);
+  await full.close();
+
+  // A case the catalogue does not have is refused in a line, and the program starts as usual.
+  const odd = await openPage(context, '?seed=1&case=EASY.Z');
+  await odd.waitForTimeout(200);
+  const line = await odd.evaluate(() => document.getElementById('status').textContent);
+  check(/no case EASY\.Z/.test(line), `an unknown case: "${line}"`);
+  await expectPage(odd, 'progress: an unknown case, the run starts', '{NOW}{RET}', ['Enter'], 320);
   await context.close();
 }
 

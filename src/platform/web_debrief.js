@@ -30,12 +30,15 @@
   const title = document.getElementById('debrief-title');
   const jump = document.getElementById('jump');
   const toDebrief = document.getElementById('to-debrief');
+  const progress = document.getElementById('progress');
+  const progressFrame = document.getElementById('progress-page');
+  const practise = document.getElementById('practise-next');
   let links = [];     // the files offered for the debrief shown
   let keptLinks = []; // the files offered from the list
   let serial = 0;
 
   // What the end-to-end test reads back.
-  const shown = { debriefs: 0, kept: 0, notKept: 0 };
+  const shown = { debriefs: 0, kept: 0, notKept: 0, progress: 0, next: [] };
 
   // A record read back may be anything: a field is shown only where it is a plain string or a
   // number; "?" stands for anything else.
@@ -162,7 +165,8 @@
   }
 
   // The texts the program asks for (web_page.js): 1 a kept record by its name, 2 the drill's
-  // schedule, 3 the drill's rounds, oldest first, each followed by a byte 30.
+  // schedule, 3 the drill's rounds, oldest first, each followed by a byte 30, 4 the names of the
+  // kept records, oldest first, likewise.
   function storedText(which, name) {
     const store = storage();
     if (!store) return '';
@@ -174,6 +178,7 @@
         for (const n of drillNames(store)) all += (store.getItem(n) || '') + '\x1e';
         return all;
       }
+      if (which === 4) return keptNames(store).map((n) => n + '\x1e').join('');
     } catch (err) { return ''; }
     return '';
   }
@@ -271,15 +276,43 @@
     past.hidden = names.length === 0 && !note.textContent;
   }
 
-  // The frame is as tall as the debrief, so the page scrolls as one.
-  function sizeFrame() {
+  // A frame is as tall as its page (the debrief, the progress), so the page scrolls as one.
+  function sizeFrameOf(f) {
     try {
-      const doc = frame.contentDocument;
+      const doc = f.contentDocument;
       if (!doc || !doc.documentElement) return;
-      // The root element's box is as tall as the debrief, whatever the frame's own height.
+      // The root element's box is as tall as the page, whatever the frame's own height.
       const tall = Math.ceil(doc.documentElement.getBoundingClientRect().height);
-      if (tall > 0) frame.style.height = tall + 'px';
+      if (tall > 0) f.style.height = tall + 'px';
     } catch (err) { /* the frame keeps its own scroll bar */ }
+  }
+
+  function sizeFrame() { sizeFrameOf(frame); }
+
+  // The progress of the cases kept, as the program works it out from them, and a button that
+  // starts the first case to practise next: the page loads again asking for it, with the seed
+  // and the look kept. Shown once this browser keeps a case or a drill round.
+  function showProgress(html, nextLines) {
+    const store = storage();
+    const next = nextLines.split('\n').filter((n) => /^[A-Z]{4}\.[A-Z]$/.test(n));
+    shown.progress++;
+    shown.next = next;
+    const any = !!store && (keptNames(store).length > 0 || drillNames(store).length > 0);
+    if (!any || !html) {
+      progress.hidden = true;
+      return;
+    }
+    if (next.length) {
+      const here = new URLSearchParams(window.location.search);
+      const ask = new URLSearchParams();
+      for (const keepName of ['seed', 'green']) if (here.has(keepName)) ask.set(keepName, here.get(keepName));
+      ask.set('case', next[0]);
+      practise.dataset.href = '?' + ask.toString();
+      practise.textContent = 'Practise next: ' + next[0];
+    }
+    practise.hidden = next.length === 0;
+    progress.hidden = false; // first, so that the frame has a width to lay the page out in
+    progressFrame.srcdoc = html;
   }
 
   // Shows a debrief in the frame with its two files; `which` names a past case, or is empty for
@@ -317,6 +350,9 @@
   window.vantrelShowDebrief = function (jsonText, htmlText) {
     showDebrief(typeof jsonText === 'string' ? jsonText : '', typeof htmlText === 'string' ? htmlText : '');
   };
+  window.vantrelShowProgress = function (htmlText, nextText) {
+    showProgress(typeof htmlText === 'string' ? htmlText : '', typeof nextText === 'string' ? nextText : '');
+  };
   window.vantrelDebriefStats = shown;
   window.vantrelStoredText = storedText;
   window.vantrelKeepDrill = function (round, schedule) {
@@ -337,11 +373,17 @@
   toDebrief.addEventListener('click', () => section.scrollIntoView({ block: 'start' }));
   frame.addEventListener('load', sizeFrame);
   window.addEventListener('resize', sizeFrame);
+  progressFrame.addEventListener('load', () => sizeFrameOf(progressFrame));
+  window.addEventListener('resize', () => sizeFrameOf(progressFrame));
+  practise.addEventListener('click', () => {
+    if (practise.dataset.href) window.location.search = practise.dataset.href;
+  });
   clear.addEventListener('click', (e) => {
     e.preventDefault();
     const store = storage();
     if (store) for (const name of keptNames(store)) forget(store, name);
     note.textContent = '';
+    progress.hidden = true; // the progress of the cases just removed; a new one comes with the next case
     showKept();
   });
   // The links offer their files only once a debrief has been handed over.

@@ -54,7 +54,8 @@ EM_JS(void, web_hand_debrief, (const char* json, int json_size, const char* html
 });
 // A text of the page into the program: its UTF-8 length, and the bytes copied when `size` holds
 // them. `which`: 0 the asked rewind, 1 the record kept under `arg`, 2 the drill's schedule, 3 the
-// drill's rounds (separated by a byte 30, which no JSON text holds raw).
+// drill's rounds (separated by a byte 30, which no JSON text holds raw), 4 the names the records
+// are kept under (separated likewise), 5 the case asked for.
 EM_JS(int, web_page_text, (int which, const char* arg, int arg_size, char* out, int size), {
     const name = new TextDecoder().decode(HEAPU8.subarray(arg, arg + arg_size));
     let text = "";
@@ -74,6 +75,16 @@ EM_JS(void, web_keep_texts, (const char* round, int round_size, const char* sche
         window.vantrelKeepDrill(text(round, round_size), text(schedule, schedule_size));
     } catch (err) {
         console.warn('The drill round could not be kept: ' + err);
+    }
+});
+// The progress page and the cases to practise next (one file name a line).
+EM_JS(void, web_hand_progress, (const char* html, int html_size, const char* next, int next_size), {
+    const text = (at, size) => new TextDecoder().decode(HEAPU8.subarray(at, at + size));
+    if (typeof window.vantrelShowProgress !== 'function') return;
+    try {
+        window.vantrelShowProgress(text(html, html_size), text(next, next_size));
+    } catch (err) {
+        console.warn('The progress could not be shown: ' + err);
     }
 });
 EM_JS(void, web_say, (const char* line, int size), {
@@ -180,6 +191,7 @@ WebOptions web_page_options() {
     o.drill = web_asked_drill() != 0;
     o.rewind = page_text(0, "");
     o.minute = web_asked_minute();
+    o.first_case = page_text(5, "");
     const int size = web_watch_size();
     if (size > 0) {
         o.watch.resize(static_cast<std::size_t>(size));
@@ -217,6 +229,16 @@ std::vector<std::string> page_texts(int which) {
 
 std::vector<std::string> web_drill_rounds() {
     return page_texts(3);
+}
+
+std::vector<std::string> web_kept_record_names() {
+    return page_texts(4);
+}
+
+void web_show_progress(const std::string& html, const std::vector<std::string>& next) {
+    std::string lines;
+    for (const std::string& n : next) lines.append(n).push_back('\n');
+    web_hand_progress(html.data(), text_size(html), lines.data(), text_size(lines));
 }
 
 void web_keep_drill(const std::string& round_json, const std::string& schedule_json) {

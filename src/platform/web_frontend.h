@@ -26,6 +26,7 @@ struct WebOptions {
     bool drill = false;        // "?drill": the rhythm drill
     std::string rewind; // "?rewind=NAME&minute=N": a record the page keeps, tried again from N
     int minute = -1;
+    std::string first_case; // "?case=EASY.A": straight into that case (the page's "Practise next")
 };
 
 WebOptions web_page_options();
@@ -41,9 +42,15 @@ std::unique_ptr<FrontEnd> make_web_front_end(const WebOptions& options);
 std::string web_kept_record(const std::string& name);
 std::string web_drill_schedule();
 std::vector<std::string> web_drill_rounds();
+// The names the case records are kept under, oldest first.
+std::vector<std::string> web_kept_record_names();
 void web_keep_drill(const std::string& round_json, const std::string& schedule_json);
 // One line under the canvas (a rewind the page cannot do).
 void web_notice(const std::string& line);
+// Hands the progress of the cases kept (a whole HTML document) and the cases to practise next
+// (their file names, first the one the page's button starts) to the page, in one call that never
+// suspends and never calls back.
+void web_show_progress(const std::string& html, const std::vector<std::string>& next);
 
 } // namespace vantrel
 

@@ -208,7 +208,7 @@
   // RETURN or a blank pressed while a link under the screen has the keyboard's focus follows
   // that link; every other key still goes to the program.
   function forLink(target, code) {
-    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #past, #watch, .watch-link'));
+    return (code === 13 || code === 32) && !!(target && target.closest && target.closest('#debrief, #progress, #past, #watch, .watch-link'));
   }
 
   function onKeyDown(e) {
@@ -380,11 +380,12 @@
     return m !== null && /^[0-9]{1,3}$/.test(m) ? Number(m) : -1;
   }
 
-  // Texts the program asks for by number: 0 the record asked to be tried again, the rest what
-  // the debrief's script keeps in the browser's storage (1 a record, 2 the drill's schedule,
-  // 3 its rounds).
+  // Texts the program asks for by number: 0 the record asked to be tried again, 5 the case asked
+  // to start, the rest what the debrief's script keeps in the browser's storage (1 a record, 2 the
+  // drill's schedule, 3 its rounds, 4 the names of the kept records).
   function pageText(which, name) {
     if (which === 0) return query.get('rewind') || '';
+    if (which === 5) return query.get('case') || '';
     return typeof window.vantrelStoredText === 'function' ? window.vantrelStoredText(which, name) : '';
   }
 

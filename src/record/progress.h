@@ -97,7 +97,10 @@ struct DrillRoundSummary {
 // next; the drill's rounds (oldest first); and every case kept (the entries newest first, as the
 // index lists them). Every text is escaped; links are the entries' plain file names.
 // The entries are the newest of `kept` records: the page says so when that is not all of them.
+// `started_by` says what starts the first case to practise ("vantrel --next" in a folder, the
+// page's button in a browser), as HTML.
 std::string progress_html(const std::vector<IndexEntry>& entries, const std::vector<NextCase>& next,
-                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept);
+                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept,
+                          std::string_view started_by = "<code>vantrel --next</code>");
 
 } // namespace vantrel::record

@@ -201,7 +201,8 @@ void drill_table(std::ostringstream& os, const std::vector<DrillRoundSummary>& r
 } // namespace
 
 std::string progress_html(const std::vector<IndexEntry>& entries, const std::vector<NextCase>& next,
-                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept) {
+                          const std::vector<DrillRoundSummary>& rounds, std::size_t kept,
+                          std::string_view started_by) {
     // The entries come newest first; each case's attempts are gathered oldest first.
     std::map<std::string, std::vector<Played>> cases;
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)
@@ -220,7 +221,8 @@ std::string progress_html(const std::vector<IndexEntry>& entries, const std::vec
         for (const NextCase& n : next)
             os << "<li><b>" << html_escape(n.case_file) << "</b> &mdash; " << html_escape(n.why)
                << "</li>";
-        os << "</ol>\n<p class=\"small meta\"><code>vantrel --next</code> starts the first. A "
+        os << "</ol>\n<p class=\"small meta\">" << started_by
+           << " starts the first. A "
               "case that did not recover or missed a checkpoint comes back after 1 day, then "
               "after 3, 7 and 21 days while it keeps going well.</p>\n";
     }
