@@ -650,6 +650,7 @@ TEST(CurrentModel, TheChecklistSeesALateShockALateEpinephrineAndNoAntiarrhythmic
         {"asystole, epinephrine in minute 2", "3333333", -1, 0, 2, 1, false},
         {"epinephrine 6 minutes ago in arrest", "33333333", -1, 0, 0, 2, true},
         {"epinephrine 4 minutes ago", "3333333", -1, 0, 2, 2, false},
+        {"epinephrine before a pulse came back, a new arrest", "33666333333", -1, 0, 0, 2, false},
         {"three shocks, still VF, no antiarrhythmic", "1111111", 1, 3, -1, 3, true},
         {"two shocks", "1111111", 1, 2, -1, 3, false},
         {"a pulse after VF, then a low pressure", "11666666", 0, 1, -1, 10, true},

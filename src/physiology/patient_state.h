@@ -97,6 +97,7 @@ struct PatientState {
     i16 pace_captured = 0;            // set by the model each minute while pacing captures
     i16 low_flow_minutes = 0;         // consecutive minutes with a systolic under the age's floor
     i16 hypoglycaemic_minutes = 0;    // consecutive minutes with a glucose under 40 mg/dl
+    i16 pulseless_since = -1;         // minute the current arrest began (-1 = a pulse)
     // What the current room's checklist and evaluation need (minutes are `cy`; -1 = never).
     i16 shockable_since = -1;    // minute V-fib or pulseless V-tach began (the current episode)
     i16 nonshockable_since = -1; // minute asystole, agonal or a pulseless block began

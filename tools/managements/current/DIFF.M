@@ -24,6 +24,6 @@ once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 300 mg
 once ry>=1 ry<=2 bp=0 shocks>=5 : amiodarone 150 mg
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
-# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+# Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

@@ -20,7 +20,7 @@ every 4 ry>=5 hr<60 bp>0 bp<70 since_epi>=4 : epi 0.3 mg
 once : warming
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 30 mg
-# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+# Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 0.9
 once ry>4 bp>0 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

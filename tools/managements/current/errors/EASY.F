@@ -17,7 +17,7 @@ every 10 ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 alert>=3 : midazolam 1.5 mg
 once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
-# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+# Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
 once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
 once ry>4 bp>0 bp<90 cy>8 since_shock>=2 : norepinephrine = 15

@@ -17,7 +17,7 @@ once ry=2 bp>0 shocks>=1 : amiodarone 70 mg
 every 4 ry>=5 hr<60 bp>0 bp<70 since_epi>=4 : epi 0.14 mg
 once et=0 bp=0 cy>=4 : intubate
 once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 14 mg
-# Kept only while this room's amiodarone does not hold a returned rhythm (today optional):
+# Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
 once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 0.4
 once ry>4 bp>0 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer
