@@ -4,7 +4,7 @@ Stable ventricular tachycardia in a man with an old
 AMIODARONE 150 MG over 10 minutes may stop it
 "(repeat once).  If it fails, or he worsens, sedate:"
 "MIDAZOLAM 2 MG, then SYNC 100 (synchronized), then"
-higher energies to 200.  Never cardiovert him awake.
-"He loses his pulse: DEFIB 200 at once, as for V-fib."
-"After conversion, in life an amiodarone infusion."
-Transfer to the coronary care unit.
+"higher energies to 200.  Pulseless: DEFIB 200 at once."
+"After conversion: an amiodarone infusion; to the CCU."
+"Never cardiovert him awake.  Here it costs no survival:"
+an error of care, flagged in the debrief.
