@@ -42,7 +42,7 @@ What are your orders?
 0
 Epiglottitis: the airway closed; hypoxic asystole.
 "INTUBATE at once (a small tube, the most skilled"
-"hands); in life a bag-mask fails here, and a failed"
+"hands); in life a bag-mask may fail here, and a failed"
 intubation means a surgical airway.  This room does
 not show it: the tube hardly changes the outcome.
 "EPI 1.6 MG ET (0.1 mg/kg), then EPI 0.16 MG IV every"

@@ -46,7 +46,7 @@ to hypoxic asystole.
 EPI 0.4 MG ET (by tube 0.1 mg/kg; answer Y to the
 "nurse); start an IV, then EPI 0.04 MG IV (0.01 mg/kg"
 = 0.4 cc of 0.1 mg/cc) every 3 to 5 minutes.
-Here ATROPINE 0.1 MG IV (0.02 mg/kg) decides the
-"outcome, as older protocols held; in life never in"
-asystole or PEA.  BICARB by the ABG is older protocol.
-DEXTROSTIX: small infants run out of sugar.
+"Here ATROPINE 0.1 MG IV (the old floor; 0.02 mg/kg is"
+"0.07 mg) decides the outcome, as older protocols held;"
+in life never in asystole or PEA.  BICARB by the ABG is
+"older protocol.  DEXTROSTIX: infants run out of sugar."

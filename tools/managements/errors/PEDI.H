@@ -1,5 +1,5 @@
 # Common error in PEDI.H: drugs into a vein while the closed airway is left to bag and mask. In
-# life the bag-mask fails here; this room does not show it (the airway hardly changes the
+# life the bag-mask may fail here; this room does not show it (the airway hardly changes the
 # outcome), and the teaching says so.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
 once : iv
