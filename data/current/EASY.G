@@ -7,4 +7,4 @@ AMIODARONE 150 MG over 10 minutes may stop it
 "higher energies to 200.  Pulseless: DEFIB 200 at once."
 "After conversion: an amiodarone infusion; to the CCU."
 "Never cardiovert him awake.  Here it costs no survival:"
-an error of care, flagged in the debrief.
+"an error of care, flagged in the debrief."
