@@ -446,8 +446,7 @@ int main(int argc, char** argv) {
         if (rec.replay) return value_error("--next and --replay contradict each other");
         const std::string folder =
             rec.off ? "" : rec.folder.value_or(record::default_record_folder());
-        const std::vector<record::NextCase> next =
-            record::folder_next(folder, record::today_local());
+        const std::vector<record::NextCase> next = record::folder_next(folder, local_day_today());
         if (!next.empty()) {
             o.headless.first_case = next.front().case_file;
             std::cerr << "vantrel: practising " << next.front().case_file << ": "

@@ -75,7 +75,7 @@ void hand_web_progress() {
         if (std::optional<record::Attempt> a = record::attempt_of_entry(*e))
             attempts.push_back(std::move(*a));
     const std::vector<record::NextCase> next = record::practise_next(
-        record::schedule_of(std::move(attempts)), record::today_local(), all_case_files());
+        record::schedule_of(std::move(attempts)), local_day_today(), all_case_files());
     const std::vector<record::DrillRoundSummary> rounds = web_round_summaries();
     std::vector<std::string> cases;
     for (const record::NextCase& n : next) cases.push_back(n.case_file);

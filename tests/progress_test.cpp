@@ -40,7 +40,7 @@ std::string replace_in(std::string text, const std::string& from, const std::str
 }
 
 int day(const char* date) {
-    return day_of(date).value();
+    return vantrel::day_of(date).value();
 }
 
 struct ScheduleCase {
@@ -59,7 +59,7 @@ TEST_P(ScheduleTable, StepAndDueDateFollowTheAttempts) {
     const std::vector<CaseSchedule> s = schedule_of(attempts);
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].step, GetParam().step);
-    EXPECT_EQ(date_of_day(s[0].due_day), GetParam().due);
+    EXPECT_EQ(vantrel::date_text(s[0].due_day), GetParam().due);
     EXPECT_EQ(s[0].attempts, static_cast<int>(GetParam().attempts.size()));
 }
 
@@ -244,7 +244,7 @@ TEST(Progress, TheIndexAndTheScheduleAreRebuiltFromTheRecordsAlone) {
     ASSERT_EQ(kept->size(), 3u);
     EXPECT_EQ((*kept)[0].case_file, "EASY.A");
     EXPECT_EQ((*kept)[0].step, 1);
-    EXPECT_EQ(date_of_day((*kept)[0].due_day), "2026-12-05");
+    EXPECT_EQ(vantrel::date_text((*kept)[0].due_day), "2026-12-05");
 
     const std::string cache = read_file(folder.path / ".index-cache");
     // Cache, index and schedule lost: the records alone give the same page and schedule.

@@ -3,6 +3,8 @@
 // comes back after 1, 3, 7 and then 21 days; missed, it drops to the first box and is due at
 // once. A round takes the kinds due first (the lowest boxes first), then those never shown, then
 // the ones due soonest.
+#include "platform/civil_date.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +35,6 @@ void note_answer(Schedule& s, std::string_view id, bool right, int day);
 // is left out); `pick(n)` is a whole number from 0 to n - 1.
 std::vector<std::string> plan_round(const Schedule& s, int day, int strips, int (*pick)(int n));
 
-// Days since 1970-01-01 of a civil date, and back ("2026-12-25").
-int day_number(int year, int month, int day);
-std::string date_text(int day);
 bool parse_date(std::string_view text, int& day); // false unless "YYYY-MM-DD" of a real date
-int local_day_today();
 
 } // namespace vantrel::drill

@@ -3,6 +3,7 @@
 // their key figures, and the spaced schedule that says what to practise next. A case whose last
 // attempt did not recover or missed a checkpoint comes back after 1 day, then after 3, 7 and 21
 // days while it keeps going well; an attempt that goes badly brings it back after 1 day again.
+#include "platform/civil_date.h"
 #include "record/case_record.h"
 #include "record/debrief.h"
 
@@ -77,11 +78,6 @@ std::vector<NextCase> practise_next(const std::vector<CaseSchedule>& schedule, i
 // The schedule file's text and back (nothing unless it is one this program wrote).
 std::string schedule_to_json(const std::vector<CaseSchedule>& schedule);
 std::optional<std::vector<CaseSchedule>> schedule_from_json(std::string_view text);
-
-// Days since 1970-01-01 of the date that begins "YYYY-MM-DD...", and back.
-std::optional<int> day_of(std::string_view started);
-std::string date_of_day(int day);
-int today_local();
 
 // One round of the rhythm drill as the progress page lists it.
 struct DrillRoundSummary {

@@ -41,7 +41,7 @@ std::string keep_progress(const std::string& folder, const std::vector<IndexEntr
     std::string ignored; // the schedule is rebuilt from the records when it could not be kept
     write_file_atomically((fs::path(folder) / kScheduleName).string(), schedule_to_json(schedule),
                           ignored);
-    const std::vector<NextCase> next = practise_next(schedule, today_local(), all_case_files());
+    const std::vector<NextCase> next = practise_next(schedule, local_day_today(), all_case_files());
     std::string error;
     write_file_atomically((fs::path(folder) / "index.html").string(),
                           progress_html(entries, next, rounds, kept), error);
