@@ -77,24 +77,6 @@ bool parse_count(std::string_view digits, int& n) {
     return true;
 }
 
-// A text of the record as it goes into a message: every byte that is not printable ASCII (a line
-// end, a terminal's escape sequence) is written as \xNN, so that a record edited by hand neither
-// breaks the message's one line nor acts on the terminal. The program's own texts are printable.
-std::string printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) {
-            out += c;
-            continue;
-        }
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\x%02x", u);
-        out += esc;
-    }
-    return out;
-}
-
 // One of the 44 case files: a record naming another file of the data folder (INSTRUCT, OUTCOME)
 // or anything else is not played.
 bool is_case_file(const std::string& name) {
@@ -176,6 +158,25 @@ std::vector<const Order*> orders_at(const CaseRecord& r, int minute) {
 }
 
 } // namespace
+
+// A text of the record as it goes into a message (declared in replay.h): every byte that is not
+// printable ASCII (a line end, a terminal's escape sequence) is written as \xNN, so that a record
+// edited by hand neither breaks the message's one line nor acts on the terminal. The program's own
+// texts are printable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7F) {
+            out += c;
+            continue;
+        }
+        char esc[8];
+        std::snprintf(esc, sizeof esc, "\\x%02x", u);
+        out += esc;
+    }
+    return out;
+}
 
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys) {
     TakenKey next;

@@ -42,6 +42,10 @@ int check_playable_record(std::string_view text, const std::string& path,
                           const std::string& data_dir, CaseRecord& r, std::vector<TakenKey>& keys,
                           std::ostream& err);
 
+// A recorded text as it goes into a one-line message: every byte that is not printable ASCII
+// written as \xNN.
+std::string printable(std::string_view text);
+
 // Plays `keys` into the case from `seed` in this process and returns the record it makes (none
 // when no case was recorded); the play stops once that case has ended, and `unplayed` (when
 // given) is how many keys were left. The program's records are left as a new run would find

@@ -16,23 +16,6 @@ namespace vantrel::record {
 
 namespace {
 
-// A text of the record as it goes into the one-line message: a byte that is not printable
-// ASCII (a line end, a terminal's escape sequence edited into a record) as \xNN.
-std::string one_line(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7F) {
-            out += c;
-            continue;
-        }
-        char esc[8];
-        std::snprintf(esc, sizeof esc, "\\x%02x", u);
-        out += esc;
-    }
-    return out;
-}
-
 // The record cut at the start of `minute`: its minutes to that one, its orders before it.
 CaseRecord cut_at(const CaseRecord& r, int minute) {
     CaseRecord c = r;
@@ -89,7 +72,7 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
     expected.outcome = got.outcome;
     expected.evaluation = got.evaluation;
     if (const auto d = first_difference(expected, got)) {
-        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << one_line(d->what)
+        err << "vantrel: " << path << ": minute " << d->minute << " differs: " << printable(d->what)
             << "\n";
         return kReplayDiffers;
     }
