@@ -24,6 +24,16 @@ std::string chart_svg(const std::vector<Minute>& minutes, const std::vector<Orde
 
 std::string debrief_html(const CaseRecord& record);
 
+// A row of the timeline, in the page and in the text debrief: minutes[first..last], one minute
+// with orders or results, or a run of quiet minutes in one rhythm (a pressure shown in all or in
+// none), with the range of the rate and of the systolic over it.
+struct TimelineRow {
+    std::size_t first = 0, last = 0;
+    int rate_low = 0, rate_high = 0, sys_low = 0, sys_high = 0;
+};
+std::vector<TimelineRow> timeline_rows(const std::vector<Minute>& minutes,
+                                       const std::vector<Order>& orders);
+
 // A rewound attempt beside the attempt it started from; empty for any other record.
 std::string branch_html(const CaseRecord& record);
 

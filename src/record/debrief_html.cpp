@@ -161,12 +161,6 @@ void checklist_table(std::ostringstream& os, const CaseRecord& r) {
     os << "</table></section>\n";
 }
 
-bool quiet(const Minute& m, const std::vector<Order>& orders) {
-    for (const Order& o : orders)
-        if (o.minute == m.minute) return false;
-    return m.shown.empty();
-}
-
 std::string range(int low, int high) {
     return low == high ? std::to_string(low)
                        : std::to_string(low) + "&ndash;" + std::to_string(high);
@@ -178,22 +172,11 @@ void timeline(std::ostringstream& os, const std::vector<Minute>& minutes,
               const std::vector<Order>& orders) {
     os << "<table class=\"timeline\"><tr><th>min</th><th>clock</th><th>rhythm</th><th>rate</th>"
           "<th>BP</th><th>orders and replies</th></tr>\n";
-    for (std::size_t i = 0; i < minutes.size();) {
+    for (const TimelineRow& row : timeline_rows(minutes, orders)) {
+        const std::size_t i = row.first, j = row.last + 1;
         const Minute& m = minutes[i];
-        std::size_t j = i + 1;
-        if (quiet(m, orders))
-            while (j < minutes.size() && quiet(minutes[j], orders) &&
-                   minutes[j].rhythm == m.rhythm &&
-                   minutes[j].systolic.has_value() == m.systolic.has_value())
-                ++j;
-        int rate_low = m.rate, rate_high = m.rate, sys_low = m.systolic.value_or(0),
-            sys_high = sys_low;
-        for (std::size_t k = i; k < j; ++k) {
-            rate_low = std::min(rate_low, minutes[k].rate);
-            rate_high = std::max(rate_high, minutes[k].rate);
-            sys_low = std::min(sys_low, minutes[k].systolic.value_or(0));
-            sys_high = std::max(sys_high, minutes[k].systolic.value_or(0));
-        }
+        const int rate_low = row.rate_low, rate_high = row.rate_high, sys_low = row.sys_low,
+                  sys_high = row.sys_high;
         const Minute& last = minutes[j - 1];
         os << "<tr><td>" << range(m.minute, last.minute) << "</td><td>" << html_escape(m.clock)
            << "</td><td>" << html_escape(m.rhythm_name) << "</td><td>" << range(rate_low, rate_high)
@@ -209,7 +192,6 @@ void timeline(std::ostringstream& os, const std::vector<Minute>& minutes,
             os << "<div class=\"small event\">" << html_escape(line) << "</div>";
         order_cell(os, orders, m.minute);
         os << "</td></tr>\n";
-        i = j;
     }
     os << "</table>\n";
 }
@@ -296,6 +278,34 @@ std::string html_escape(std::string_view text) {
         }
     }
     return out;
+}
+
+std::vector<TimelineRow> timeline_rows(const std::vector<Minute>& minutes,
+                                       const std::vector<Order>& orders) {
+    std::set<int> ordered;
+    for (const Order& o : orders) ordered.insert(o.minute);
+    const auto quiet = [&](const Minute& m) {
+        return !ordered.contains(m.minute) && m.shown.empty();
+    };
+    std::vector<TimelineRow> rows;
+    for (std::size_t i = 0; i < minutes.size();) {
+        const Minute& m = minutes[i];
+        std::size_t j = i + 1;
+        if (quiet(m))
+            while (j < minutes.size() && quiet(minutes[j]) && minutes[j].rhythm == m.rhythm &&
+                   minutes[j].systolic.has_value() == m.systolic.has_value())
+                ++j;
+        TimelineRow row{i, j - 1, m.rate, m.rate, m.systolic.value_or(0), m.systolic.value_or(0)};
+        for (std::size_t k = i; k < j; ++k) {
+            row.rate_low = std::min(row.rate_low, minutes[k].rate);
+            row.rate_high = std::max(row.rate_high, minutes[k].rate);
+            row.sys_low = std::min(row.sys_low, minutes[k].systolic.value_or(0));
+            row.sys_high = std::max(row.sys_high, minutes[k].systolic.value_or(0));
+        }
+        rows.push_back(row);
+        i = j;
+    }
+    return rows;
 }
 
 std::string debrief_html(const CaseRecord& r) {

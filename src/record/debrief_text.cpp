@@ -115,10 +115,6 @@ template <class T> const std::vector<const T*>& at_minute(const ByMinute<T>& by,
     return found == by.end() ? none : found->second;
 }
 
-bool quiet(const Minute& m, const ByMinute<Order>& orders) {
-    return !orders.contains(m.minute) && m.shown.empty();
-}
-
 std::string range(int low, int high) {
     return low == high ? std::to_string(low) : std::to_string(low) + "-" + std::to_string(high);
 }
@@ -196,22 +192,11 @@ void timeline(TextPage& page, const CaseRecord& r) {
     const std::vector<Minute>& minutes = r.minutes;
     const ByMinute<Order> orders = by_minute(r.orders);
     if (minutes.empty()) page.paragraph("No minute was shown.");
-    for (std::size_t i = 0; i < minutes.size();) {
+    for (const TimelineRow& row : timeline_rows(minutes, r.orders)) {
+        const std::size_t i = row.first, j = row.last + 1;
         const Minute& m = minutes[i];
-        std::size_t j = i + 1;
-        if (quiet(m, orders))
-            while (j < minutes.size() && quiet(minutes[j], orders) &&
-                   minutes[j].rhythm == m.rhythm &&
-                   minutes[j].systolic.has_value() == m.systolic.has_value())
-                ++j;
-        int rate_low = m.rate, rate_high = m.rate, sys_low = m.systolic.value_or(0),
-            sys_high = sys_low;
-        for (std::size_t k = i; k < j; ++k) {
-            rate_low = std::min(rate_low, minutes[k].rate);
-            rate_high = std::max(rate_high, minutes[k].rate);
-            sys_low = std::min(sys_low, minutes[k].systolic.value_or(0));
-            sys_high = std::max(sys_high, minutes[k].systolic.value_or(0));
-        }
+        const int rate_low = row.rate_low, rate_high = row.rate_high, sys_low = row.sys_low,
+                  sys_high = row.sys_high;
         const std::string pressure =
             j - i == 1 || !m.systolic ? pressure_text(m) : range(sys_low, sys_high) + " systolic";
         page.paragraph((j - i == 1 ? "minute " : "minutes ") +
@@ -222,7 +207,6 @@ void timeline(TextPage& page, const CaseRecord& r) {
         // What the minute brought (the IV started, results back) comes before its orders.
         for (const std::string& line : m.shown) page.paragraph("- " + line, 6, 2);
         orders_of_minute(page, orders, m.minute);
-        i = j;
     }
 }
 
