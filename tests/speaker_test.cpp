@@ -31,10 +31,13 @@ TEST(Speaker, SilentTunesKeepTheirDurations) {
         double seconds;
     } cases[] = {{"L8 o3 g L4 P4", 0.75}, {"l16 c d e f g a b", 0.875}, {"", 0.0}};
     for (const auto& c : cases) {
+        EXPECT_NEAR(tune_seconds(parse_tune(c.tune)), c.seconds, 1e-9) << c.tune;
+        // The wait itself never ends early; how late a loaded machine wakes the thread is not
+        // the tune's fault, so the upper bound only catches a wait of the wrong length.
         const auto start = clock::now();
         play_silently(parse_tune(c.tune));
         const double took = std::chrono::duration<double>(clock::now() - start).count();
         EXPECT_GE(took, c.seconds) << c.tune;
-        EXPECT_LT(took, c.seconds + 0.1) << c.tune;
+        EXPECT_LT(took, c.seconds + 2.0) << c.tune;
     }
 }

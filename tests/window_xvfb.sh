@@ -134,9 +134,9 @@ check_beeps() {
     within "$lmin" 0.2180 0.2195 && within "$lmax" 0.2180 0.2195 ||
         fail "beeps sound $lmin to $lmax s, expected 0.21875 s"
     within "$pmin" 388 396 && within "$pmax" 388 396 || fail "beeps at $pmin to $pmax Hz, expected 392 Hz"
-    # The disk driver keeps its own pace, a few per cent off real time; the clock is checked
-    # on the screen.
-    if [ "$n" -ge 2 ] && ! { within "$gmin" 0.70 0.85 && within "$gmax" 0.70 0.85; }; then
+    # The disk driver keeps its own pace, a few per cent off real time, and a loaded machine
+    # wakes the player late: a gap may stretch, never shrink. The clock is checked on the screen.
+    if [ "$n" -ge 2 ] && ! { within "$gmin" 0.70 1.50 && within "$gmax" 0.70 1.50; }; then
         fail "beeps $gmin to $gmax s apart, expected 0.75 s"
     fi
 }

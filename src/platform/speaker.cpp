@@ -20,12 +20,16 @@ double note_frequency(int pitch) {
 
 // Sleeps towards a fixed end time rather than note by note, so that short notes do not add up
 // the sleeps' overshoot.
-void play_silently(const std::vector<Note>& notes) {
-    using clock = std::chrono::steady_clock;
+double tune_seconds(const std::vector<Note>& notes) {
     double total = 0;
     for (const Note& n : notes)
         if (n.seconds > 0) total += n.seconds;
-    total = std::min(total, 86400.0); // keeps the time conversion defined for any tune text
+    return std::min(total, 86400.0);
+}
+
+void play_silently(const std::vector<Note>& notes) {
+    using clock = std::chrono::steady_clock;
+    const double total = tune_seconds(notes);
     const auto end = clock::now() + std::chrono::duration_cast<clock::duration>(
                                         std::chrono::duration<double>(total));
     std::this_thread::sleep_until(end);

@@ -18,6 +18,9 @@ class Speaker {
 double note_frequency(int pitch);
 
 // Keeps the durations by the clock with no sound: the fallback when no audio device opens.
+// How long a tune lasts, rests included (capped at a day, which keeps the time conversion defined
+// for any tune text).
+double tune_seconds(const std::vector<Note>& notes);
 void play_silently(const std::vector<Note>& notes);
 
 } // namespace vantrel
