@@ -2,17 +2,17 @@
 // fibrillation, block, tachycardia, asystole. A case runs from start-up through the menus and
 // the history, 46 minutes of empty orders until time is up, the outcome and the evaluation, to
 // the replay question.
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
 #include "flow/headless_run.h"
-#include "flow/run_state.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 #include <benchmark/benchmark.h>
 

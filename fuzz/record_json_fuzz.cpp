@@ -10,12 +10,12 @@
 // came out the same and on standard error otherwise. VANTREL_FUZZ_REPLAY=0 leaves the replay out.
 #include "fuzz_support.h"
 
+#include "drivers/replay.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/json.h"
 #include "record/progress.h"
 #include "record/record_json.h"
-#include "record/replay.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,19 +1,19 @@
 // Command-line options and the choice of front end.
+#include "base/room.h"
+#include "base/run_state.h"
+#include "drivers/practice_run.h"
+#include "drivers/record_switches.h"
+#include "drivers/watch.h"
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
-#include "flow/room.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/bounded_file.h"
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "record/debrief_text.h"
-#include "record/practice_run.h"
 #include "record/progress_files.h"
 #include "record/record_files.h"
-#include "record/record_switches.h"
-#include "record/watch.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,9 +26,9 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/device_module.h"
+#include "platform/frontends/sdl/device_module.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 #include "platform/speaker.h"
-#include "platform/terminal_frontend.h"
 
 namespace {
 

@@ -4,20 +4,20 @@
 // "?rewind=NAME&minute=N" tries a case the page keeps again from N, and "?case=EASY.A" goes
 // straight into that case, as --next does. The progress of the cases kept in the page, and what
 // to practise next, are worked out here from the kept records and handed to the page.
+#include "base/room.h"
+#include "base/run_state.h"
 #include "drill/drill_flow.h"
 #include "drill/round_record.h"
+#include "drivers/record_switches.h"
+#include "drivers/rewind.h"
+#include "drivers/watch.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/frontend.h"
-#include "platform/web_frontend.h"
+#include "platform/frontends/web/web_frontend.h"
 #include "record/progress.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
-#include "record/record_switches.h"
-#include "record/rewind.h"
-#include "record/watch.h"
 
 #include <algorithm>
 #include <fstream>

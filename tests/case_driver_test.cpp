@@ -1,10 +1,10 @@
 // The scripted physician: its language refuses what no screen shows, and what it reads from the
 // page agrees with what the program put there.
-#include "manage/case_driver.h"
+#include "drivers/scripted_physician.h"
 
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "flow/catalogue.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The shipped case library: every catalogue file is in the case format, its texts fit their rows,
 // its patient suits its series, and its first minutes present the problems the catalogue lists.
-#include "manage/case_driver.h"
+#include "drivers/scripted_physician.h"
 
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"

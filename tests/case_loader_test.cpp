@@ -1,9 +1,9 @@
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "casefile/case_loader.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>

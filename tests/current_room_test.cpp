@@ -1,12 +1,13 @@
 // The current room: chosen on the command line, kept in the case record and replayed in it; its
 // model's changed effects on the patient's fields; a whole case of each series played there.
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "casefile/current_starting_values.h"
+#include "drivers/scripted_physician.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "manage/case_driver.h"
 #include "physiology/case_end.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"

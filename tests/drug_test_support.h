@@ -2,11 +2,11 @@
 // Shared by the drug, infusion and dose-question tests: an accepted order set straight into the
 // order record (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
 // the patient record.
-#include "flow/run_state.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The rhythm strips: what each rhythm draws, where it measures the rate, and that every strip
 // ends inside the page whatever the trace parameters are.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/ekg_strip.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "trace_recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The pen, the segment clamp and the wave parts of the monitor trace.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "platform/page.h"
 #include "trace_recorder.h"
 

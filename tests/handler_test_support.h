@@ -2,12 +2,12 @@
 // Shared by the tests of the order handlers: fresh records, a scripted keyboard, a reproducible
 // random sequence whose draws a test can look at before the handler makes them, and the order
 // record set as the check hands it to the dispatcher.
-#include "flow/run_state.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 
 #include <cstdint>

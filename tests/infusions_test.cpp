@@ -1,7 +1,7 @@
+#include "base/screens.h"
 #include "drug_test_support.h"
-#include "flow/screens.h"
+#include "orders/infusions.h"
 #include "orders/procedures.h"
-#include "physiology/infusions.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>

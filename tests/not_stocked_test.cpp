@@ -2,11 +2,11 @@
 // and meet every rule of the check, the unit rule too; the names of current practice added
 // since answer only lines the staff would not otherwise understand and are skipped in any
 // order the program carries out.
-#include "flow/run_state.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "orders/order_check.h"
-#include "orders/order_record.h"
 #include "orders/vocabulary.h"
-#include "physiology/patient_state.h"
 #include "support/scenario.h"
 
 #include <gtest/gtest.h>

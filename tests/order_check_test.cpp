@@ -1,12 +1,12 @@
 // The order check: the number, the default route and the twelve replies, first failing rule first.
-#include "flow/run_state.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "orders/order_check.h"
-#include "orders/order_record.h"
 #include "orders/vocabulary.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The timeline's names for what an order did: every word of the current room is named, not
 // filed as "none", and a synchronized shock is told from a defibrillation.
+#include "base/order_record.h"
+#include "base/patient_state.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 #include "record/order_effect.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The order prompt: an empty line lets a minute pass, a refused order is answered under its
 // echo and asked again, an accepted one is echoed and handed back.
-#include "flow/run_state.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "orders/order_prompt.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
 #include "support/scenario.h"

@@ -1,13 +1,13 @@
 // The scan of a typed order: what is echoed and how each word is filed into the order record.
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/order_record.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
 #include "orders/order_prompt.h"
-#include "orders/order_record.h"
 #include "orders/vocabulary.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The current room's checklist marked from small records whose marks are known, and the debrief
 // of a played current-room case: its checklist, and the room's own good management beside it.
-#include "flow/room.h"
-#include "manage/case_driver.h"
+#include "base/room.h"
+#include "drivers/comparison_run.h"
+#include "drivers/scripted_physician.h"
 #include "platform/frontend.h"
 #include "record/checklist.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
-#include "record/good_management.h"
 #include "record/recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers for the case-record tests: a fresh folder, a headless run that keeps its records, the
 // real program run with a shell, and the files a folder holds.
+#include "drivers/record_switches.h"
 #include "record/record_json.h"
-#include "record/record_switches.h"
 #include "support/scenario.h"
 #include "support/temp_folder.h"
 

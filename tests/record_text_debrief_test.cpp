@@ -1,7 +1,7 @@
 // The text debrief and --debrief: 80 columns, every order and its answer as the user typed and
 // saw it, the good management beside it, texts of a hand-edited record made harmless; the lines a
 // desktop run ends with name a --debrief command that works.
-#include "manage/case_driver.h"
+#include "drivers/scripted_physician.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/progress.h"

@@ -1,5 +1,5 @@
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "physiology/rhythm.h"
 #include "platform/console.h"
 #include "platform/frontend.h"

@@ -3,9 +3,9 @@
 // the page and answers what it sees. VANTREL_SOAK_LONG=1 plays far longer.
 #include "support/page_checks.h"
 
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"

@@ -1,7 +1,7 @@
 // The three vital-sign lines under the monitor strip.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/vital_lines.h"
-#include "physiology/patient_state.h"
 
 #include <gtest/gtest.h>
 

@@ -22,9 +22,9 @@
 // --trace plays each named case once with its good management (or with FILE of the managements
 // folder, such as STANDARD or errors/DIFF.G) and prints every order prompt: what the physician
 // saw and the order typed.
+#include "base/room.h"
+#include "drivers/scripted_physician.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
-#include "manage/case_driver.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -430,7 +430,7 @@ staff's questions, and the final outcome of each run is counted. Four management
 ## What the scripted physician may read
 
 A rule of a management fires on what a trainee at the bedside can know, and the driver
-(`src/manage/case_driver.h`, whose header comment is the reference) refuses any other field
+(`src/drivers/scripted_physician.h`, whose header comment is the reference) refuses any other field
 when the file is parsed:
 
 - the monitor and the panel as they stand at the order prompt: the rhythm on the strip, the

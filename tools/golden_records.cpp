@@ -9,10 +9,10 @@
 // played case would; only its `started` is a fixed date, so that a regeneration that changes
 // nothing leaves the files as they were. Each case is played in a child process of its own, J
 // at a time: one case's run cannot touch another's.
+#include "drivers/record_switches.h"
+#include "drivers/scripted_physician.h"
 #include "flow/catalogue.h"
-#include "manage/case_driver.h"
 #include "record/record_json.h"
-#include "record/record_switches.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

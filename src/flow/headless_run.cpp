@@ -1,10 +1,10 @@
 #include "flow/headless_run.h"
 
+#include "base/run_state.h"
 #include "flow/data_folder.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 #include "platform/png_writer.h"
 

@@ -1,7 +1,7 @@
 // The scan of a typed order: one pass over the characters that upper-cases letters, splits words
 // at blanks and "/", collects the one number and files every recognised word by its code's range.
-#include "flow/run_state.h"
-#include "orders/order_record.h"
+#include "base/order_record.h"
+#include "base/run_state.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
 

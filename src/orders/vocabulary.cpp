@@ -4,7 +4,7 @@
 // words keep the order in which they are looked up.
 #include "orders/vocabulary.h"
 
-#include "flow/room.h"
+#include "base/room.h"
 #include "orders/current_vocabulary.h"
 
 namespace vantrel {

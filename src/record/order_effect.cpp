@@ -3,9 +3,9 @@
 // a drug, a drug over a route.
 #include "record/order_effect.h"
 
+#include "base/order_record.h"
+#include "base/patient_state.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 
 #include <array>
 #include <cstdint>
