@@ -19,7 +19,7 @@ namespace {
 
 // From the title page into `file`'s first minute by the special-problem menu.
 std::string open_case(const std::string& file) {
-    return std::string(kToMainMenu) + "S" + driver::problem_menu_keys(file) + "{RET}{RET}";
+    return std::string(kToMainMenu) + "S" + scripted::problem_menu_keys(file) + "{RET}{RET}";
 }
 
 // Enough RETURNs to answer every continue prompt of the orders before, then leave.

@@ -291,7 +291,7 @@ TEST(TextDebrief, AFarMinuteCostsNoMoreThanTheMinutesThereAre) {
 // shows the IV's start as the minute it came, the rate with its unit, and the nurse's news as
 // the minute's own line before its orders.
 TEST(TextDebrief, ADelayedStartAndAnAnswerReadAsOnThePage) {
-    std::string keys = std::string(kToMainMenu) + "S" + driver::problem_menu_keys("DIFF.A") +
+    std::string keys = std::string(kToMainMenu) + "S" + scripted::problem_menu_keys("DIFF.A") +
                        "{RET}{RET}iv{RET}{RET}";
     for (int i = 0; i < 15; ++i) keys += "{RET}{RET}";
     keys += "lidocaine drip{RET}2{RET}{RET}{RET}{ESC}{ESC}";

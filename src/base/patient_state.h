@@ -1,5 +1,5 @@
 #pragma once
-// The one record of the current patient. Every subsystem reads and writes its fields directly;
+// The one state of the current patient. Every subsystem reads and writes its fields directly;
 // the short names are the labels of the debug screen.
 #include <array>
 #include <cstdint>

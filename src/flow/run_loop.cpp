@@ -3,6 +3,7 @@
 #include "flow/run_loop.h"
 
 #include "base/run_state.h"
+#include "flow/error_trap.h"
 #include "flow/main_loop.h"
 #include "flow/menus.h"
 #include "physiology/case_end.h"

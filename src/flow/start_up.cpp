@@ -4,7 +4,9 @@
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "flow/catalogue.h"
+#include "flow/logo.h"
 #include "flow/menus.h"
+#include "flow/text_viewer.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
 

@@ -3,11 +3,11 @@
 // drugs are not stocked, doses per kilogram are not taken). Each ends with the continue prompt.
 #include "orders/commands.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "casefile/case_loader.h"
 #include "platform/console.h"
 

@@ -4,9 +4,9 @@
 // retired drugs and devices are answered whatever the rest of the order says.
 #include "orders/current_check.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 
 #include <algorithm>

@@ -4,12 +4,12 @@
 #include "orders/defibrillation.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_shock.h"
 #include "platform/console.h"
 

@@ -3,10 +3,10 @@
 // device or the test.
 #include "orders/dispatcher.h"
 
-#include "base/order_record.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "monitor/debug_screen.h"
 #include "orders/bolus_drugs.h"
 #include "orders/commands.h"

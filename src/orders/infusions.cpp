@@ -1,10 +1,10 @@
 #include "orders/infusions.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/bolus_drugs.h"
 #include "orders/dose_questions.h"
 #include "orders/procedures.h"

@@ -2,9 +2,9 @@
 // short reply from the staff, what the staff cannot carry out. The first failing rule decides.
 #include "orders/order_check.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/current_check.h"
 #include "platform/console.h"
 #include "platform/numbers.h"

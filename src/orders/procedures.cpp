@@ -3,11 +3,11 @@
 // cost no time; the only delay is the case's IV access minute.
 #include "orders/procedures.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/infusions.h"
 
 namespace vantrel {

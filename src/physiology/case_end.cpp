@@ -2,13 +2,13 @@
 // last management-problem checks, the final outcome, the evaluation and the offer to replay.
 #include "physiology/case_end.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/record_events.h"
 #include "base/room.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "physiology/current_model.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
