@@ -163,7 +163,7 @@ int main() {
         std::vector<record::TakenKey> keys;
         std::ostringstream why;
         if (record::check_playable_record(options.watch, "the record", kWebDataDir, r, keys, why) ==
-            record::kReplaySame) {
+            kStatusOk) {
             // A record is watched in the room it was made in, whatever the page's switch says.
             set_room(room_from_name(r.room).value_or(Room::classic));
             record::WatchOptions wo;

@@ -189,8 +189,7 @@ int watch_record_file(const std::string& path, const std::string& data_dir, Fron
                       const WatchOptions& options, std::ostream& err) {
     CaseRecord r;
     std::vector<TakenKey> keys;
-    if (const int status = read_playable_record(path, data_dir, r, keys, err);
-        status != kReplaySame)
+    if (const int status = read_playable_record(path, data_dir, r, keys, err); status != kStatusOk)
         return status;
     // A record is watched in the room it was made in, as it is replayed.
     const Room before = room();
