@@ -1,6 +1,5 @@
 // The desktop program: its command line (drivers/options.h) and the choice of front end.
 #include "base/room.h"
-#include "base/run_state.h"
 #include "drivers/options.h"
 #include "drivers/practice_run.h"
 #include "drivers/record_switches.h"
@@ -8,6 +7,7 @@
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "platform/checked_output.h"
 #include "platform/exit_status.h"
 #include "platform/frontend.h"
@@ -86,9 +86,6 @@ int delivered(CheckedOutput& out, int status) {
 using Play = std::function<int(FrontEnd&)>;
 
 int run_interactive(const Options& o, const Play& play) {
-    reset_shared_state();
-    set_data_dir(o.headless.data_dir);
-    set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
     std::unique_ptr<Speaker> speaker; // outlives the terminal front end that plays on it
     std::unique_ptr<FrontEnd> fe;
 #ifdef VANTREL_HAVE_SDL
@@ -128,7 +125,7 @@ int run_interactive(const Options& o, const Play& play) {
         std::fprintf(stdout, "\033[22;0t\033]0;%s\007", kCurrentRoomTitle);
         std::fflush(stdout);
     }
-    set_front_end(fe.get());
+    start_run(fe.get(), o.headless.data_dir, o.headless.seed);
     const int status = play(*fe);
     set_front_end(nullptr);
     fe.reset();

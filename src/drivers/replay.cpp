@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "platform/bounded_file.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -234,9 +235,9 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
     ended = false;
-    reset_shared_state();
-    reset_platform();
-    set_run_seed(true, 0);
+    // The data folder is the one the record was checked against; the recorder puts the random
+    // source at the recorded position.
+    start_run(&fe, data_dir(), 0);
     run.patient = case_file;
     run.graphics_ready = 1; // the title page, which sets it, is not shown
     start_recording(
@@ -246,12 +247,10 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
         },
         "replay");
     force_next_seed(at);
-    set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
     stop_recording();
-    reset_shared_state();
-    reset_platform();
+    clear_run();
     return made;
 }
 

@@ -6,6 +6,7 @@
 #include "base/typed_order.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -667,11 +668,7 @@ void ScriptedPhysician::record_outcome() {
 }
 
 int play_program(ScriptedPhysician& doctor, const std::string& data_dir, unsigned long long seed) {
-    reset_shared_state();
-    reset_platform();
-    set_data_dir(data_dir);
-    set_run_seed(true, seed);
-    set_front_end(&doctor);
+    start_run(&doctor, data_dir, seed);
     const int status = run_program();
     set_front_end(nullptr);
     return status;
