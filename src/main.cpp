@@ -99,7 +99,7 @@ int run_interactive(const Options& o, const Play& play) {
         fe = open_module_window(wo, why);
         if (!fe && o.mode == Options::Mode::window) {
             std::cerr << "vantrel: no window could be opened: " << why << "\n";
-            return kStatusTrapped;
+            return kStatusError;
         }
     }
     if (!fe) speaker = make_deferred_speaker();
@@ -107,7 +107,7 @@ int run_interactive(const Options& o, const Play& play) {
     (void)display_available;
     if (o.mode == Options::Mode::window) {
         std::cerr << "vantrel: built without the window front end (SDL2 not found)\n";
-        return kStatusTrapped;
+        return kStatusError;
     }
 #endif
     const bool in_terminal = !fe;
@@ -116,7 +116,7 @@ int run_interactive(const Options& o, const Play& play) {
         const std::string& why = terminal_unavailable_reason();
         std::cerr << "vantrel: " << (why.empty() ? "no front end available; try --headless" : why)
                   << "\n";
-        return kStatusTrapped;
+        return kStatusError;
     }
     // The terminal's title names the current room; the terminal's own title is pushed before
     // and popped after, so the terminal is left as it was.
@@ -168,10 +168,10 @@ int main(int argc, char** argv) {
     switch (o.action) {
     case Options::Action::help:
         out << kUsage;
-        return delivered(stdout_buffer, 0);
+        return delivered(stdout_buffer, kStatusOk);
     case Options::Action::version:
         out << "vantrel " << VANTREL_VERSION << "\n";
-        return delivered(stdout_buffer, 0);
+        return delivered(stdout_buffer, kStatusOk);
     case Options::Action::run:
         break;
     }

@@ -5,7 +5,7 @@ namespace vantrel {
 
 enum ExitStatus : int {
     kStatusOk = 0,           // the user ended the run; a replayed record came out the same
-    kStatusTrapped = 1,      // the error trap, or no front end could start
+    kStatusError = 1,        // the error trap, no front end could start, a script that failed
     kStatusUsage = 2,        // bad options, no usable data folder, an unreadable key file, a
                              // record that --replay, --watch, --rewind or --debrief cannot trust
     kStatusKeysRanOut = 3,   // a headless script (or a record's keys) ended before the run did
