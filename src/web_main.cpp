@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -137,11 +138,12 @@ bool plan_web_rewind(const WebOptions& options, record::RewindPlan& plan) {
 } // namespace
 
 int main() {
+    // The progress and a rewind's plan read the data folder before the run itself starts.
+    clear_run();
+    set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
     const std::optional<unsigned long long> seed =
         options.fixed_seed ? std::optional<unsigned long long>(options.seed) : std::nullopt;
-    // The progress and a rewind's plan read the data folder before the run itself starts.
-    start_run(nullptr, kWebDataDir, seed);
     set_room(options.current_room ? Room::current : Room::classic);
     record::RewindPlan plan;
     const bool rewind = options.watch.empty() && !options.drill && !options.rewind.empty() &&
