@@ -137,6 +137,21 @@ TEST(Options, EveryFaultHasItsLine) {
     }
 }
 
+// Every switch the usage names is one of the table's.
+TEST(Options, EverySwitchOfTheUsageIsInTheTable) {
+    const std::string usage = kUsage;
+    int seen = 0;
+    for (std::size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at)) {
+        const std::size_t end = usage.find_first_not_of("abcdefghijklmnopqrstuvwxyz-", at + 2);
+        const std::string name = usage.substr(at, end - at);
+        at = end;
+        const Parsed p = parse({name.c_str()});
+        EXPECT_EQ(p.err.find("unknown option"), std::string::npos) << name << ": " << p.err;
+        ++seen;
+    }
+    EXPECT_GT(seen, 20);
+}
+
 // --help and --version answer without looking at what follows them; before them, a fault still
 // counts.
 TEST(Options, HelpStopsTheReading) {
