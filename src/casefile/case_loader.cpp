@@ -14,6 +14,7 @@ namespace vantrel {
 
 namespace {
 
+// The case file names its P wave by these numbers; any other number means no P wave.
 constexpr int kUprightP = 3870, kBiphasicP = 3950;
 
 i16 read_integer() {
@@ -85,7 +86,10 @@ void load_case() {
     const float spread = read_starting_state();
     close_file();
     ps.p_wave_shape = ps.p_wave_shape == kUprightP ? 1 : ps.p_wave_shape == kBiphasicP ? 2 : 0;
+    // The end of the first minute advances the clock: the first panel shows the file's time.
     ps.clock_minute = static_cast<i16>(ps.clock_minute - 1);
+    // The file's weight is a nominal one: the patient weighs 0.85 of it and up to the spread more,
+    // a little different each time the case is played.
     ps.wt = 0.85f * ps.wt + spread * random();
     if (in_current_room()) read_current_starting_values();
     press_return();

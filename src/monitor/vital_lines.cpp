@@ -80,6 +80,7 @@ void assess_levels() {
 std::string pressure_line() {
     if (ps.bp < 2.0f) return "C.P.R. IS BEING DONE.";
     if (ps.bp < 30.0f) return "NO B.P.   NO RESP.   UNRESPONSIVE";
+    // The cuff reads up to 5 above the model's systolic, at random; the diastolic is the model's.
     std::string line = "BP=" + number_text(std::floor(ps.bp + 5.0f * random())) + "/" +
                        trimmed_number(diastolic_pressure(ps.bp));
     assess_levels();

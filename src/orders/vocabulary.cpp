@@ -10,7 +10,7 @@
 namespace vantrel {
 
 const std::vector<VocabularyEntry>& vocabulary() {
-    // One line per code.
+    // A line or two per code.
     // clang-format off
     static const std::vector<VocabularyEntry> table{
         {"DEFIB", 1}, {"DEFIBRILLATE", 1}, {"CARDIOVERT", 1}, {"CARDIOVERSION", 1}, {"SHOCK", 1},
@@ -54,6 +54,7 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"INTRAMUSCULAR", 56}, {"IM", 56}, {"I.M", 56}, {"MOUTH", 56}, {"PO", 56}, {"P.O", 56},
         {"ORALLY", 56}, {"ORAL", 56},
         {"GAS", 57}, {"ABG", 57}, {"GASES", 57}, {"ABGS", 57}, {"ABG'S", 57}, {"PH", 57},
+        // The singular is known only as misspelt here, as it always was: ELECTROLYTE is no word.
         {"LYTES", 58}, {"ELCTROLYTE", 58}, {"ELECTROLYTES", 58}, {"CHEMISTRY", 58},
         {"DEXTROSTIX", 59}, {"FINGERSTICK", 59},
         {"MG", 60}, {"MILLIGRAM", 60}, {"MILLIGRAMS", 60},

@@ -83,6 +83,7 @@ void set_catecholamine_infusion() {
         say_at(message_row_2, "", "per kilogram per minute?");
         rate = ask_number("MICROGRAMS: ");
     }
+    // Each pump stops at its drug's highest rate; the epinephrine drip has none.
     switch (order.order_drug) {
     case code::dobutamine:
         ps.dobutamine_rate = std::min(rate, 30.0f);
