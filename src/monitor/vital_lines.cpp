@@ -39,6 +39,8 @@ std::string time_and_rate_line() {
     return line + pulse_word(ps.bp) + " PULSE";
 }
 
+// The model keeps no diastolic: 40 under the systolic, less half the excess over 130, and none
+// heard under 20.
 float diastolic_pressure(float bp) {
     float diastolic = std::floor(bp - 40.0f);
     if (bp > 130.0f) diastolic -= std::floor((bp - 130.0f) / 2.0f);

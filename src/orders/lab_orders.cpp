@@ -35,7 +35,7 @@ void take_chemistry_snapshot() {
 }
 
 // Carbon dioxide follows hyperventilation; a perfused, conscious patient in metabolic acidosis
-// breathes it off to match the bicarbonate instead.
+// breathes it off to match the bicarbonate instead. The random part is drawn in either case.
 float drawn_pco2() {
     const float pco2 = std::floor(8.0f * random() + 36.0f - 15.0f * static_cast<float>(ps.hyp));
     if (ps.bic < 17.0f && ps.bp > 30.0f && ps.dwn < 2 && ps.cns < 0.4f)
