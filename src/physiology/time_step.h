@@ -6,7 +6,4 @@ void apply_drug_kinetics();
 void check_problems_each_minute();
 void clamp_heart_parameters();
 void end_of_minute_update();
-
-// `wt` as the model divides by it: never below half a kilogram, so never zero.
-float weight_divisor();
 } // namespace vantrel
