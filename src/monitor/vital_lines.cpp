@@ -72,6 +72,7 @@ void assess_levels() {
         alert -= sedation_alert_drop();
         resp -= sedation_resp_drop();
     }
+    // A low glucose clouds consciousness: a level for each 12 mg/dl under 48.
     if (ps.sgl < 48.0f) alert -= 4.0f - std::floor(ps.sgl / 12.0f);
     if (std::isnan(alert)) alert = 1.0f;
     if (std::isnan(resp)) resp = 1.0f;

@@ -77,6 +77,7 @@ void draw_blood_gases() {
     press_return();
 }
 
+// Read to the ten below at the bedside; unlike the samples drawn, the strip takes its minute.
 void glucose_strip() {
     say(message_row_2, head_nurse, "Glucose is about ", false);
     print_number(std::floor(ps.sgl / 10.0f) * 10.0f);
