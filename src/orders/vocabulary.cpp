@@ -88,6 +88,8 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"PER", 97}, {"KG", 97}, {"KILO", 97}, {"POUND", 97}, {"LB", 97}, {"KILOGRAM", 97},
         {"KGM", 97},
         {"DEBUG", 98},
+        // The table's end mark, kept as it always stood: the lookup stops at a code of 0, so "!"
+        // is no word either.
         {"!", 0},
     };
     // clang-format on
