@@ -21,8 +21,8 @@ i16 read_integer() {
     return to_int16(read_number_field_exact());
 }
 
-// A fresh record for every load: the fields the file does not set start as in the first case of
-// a run, so a restart never inherits the previous case's rate, pressure or snapshots.
+// A fresh patient state for every load: the fields the file does not set start as in the first case
+// of a run, so a restart never inherits the previous case's rate, pressure or snapshots.
 void reset_patient() {
     ps = PatientState{};
     ps.heart_rate = 0.0f;
