@@ -1,7 +1,8 @@
 // The vocabulary: every word of the order language with its code. The code's range files the
 // word into the typed order: 1-10 procedures, 11-49 drugs and infusions, 50-59 routes, sites and
 // tests, 60-69 units, 70-89 modifiers, 90 and above commands. Sorted by code; within a code the
-// words keep the order in which they are looked up.
+// words keep the order in which they are looked up. The scan takes a word's trailing points and
+// commas off before the lookup, so "I.V." is found as I.V and the table has no final points.
 #include "orders/vocabulary.h"
 
 #include "base/room.h"
