@@ -95,9 +95,9 @@ bool keeps_arrest_rhythm() {
 }
 
 // Fibrillation by chance (its tendency and a long arrest's push); tachycardia holding on while
-// the pacemaker lasts, or starting by chance (the tendency's share doubled by a calcium over 16);
-// asystole holding on unless epinephrine, atropine or isoproterenol win the draw, an acid-base
-// far from normal weighing against them. True when decided.
+// automaticity stays over 0.4, or starting by chance (the tendency's share doubled by a calcium
+// over 16); asystole holding on unless epinephrine, atropine or isoproterenol win the draw, an
+// acid-base far from normal weighing against them. True when decided.
 bool takes_ventricular_rhythm(float push) {
     if (ps.ry == rhythm::asystole) ps.fp = ps.fp / 2.0f - 0.1f; // kept: the next minute recomputes
     if (random() < push + ps.fp) {
