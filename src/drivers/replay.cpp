@@ -239,7 +239,7 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     // source at the recorded position.
     start_run(&fe, data_dir(), 0);
     run.patient = case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     start_recording(
         [&made, &ended](CaseRecord&& r) {
             if (!made) made = std::move(r);
