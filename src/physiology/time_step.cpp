@@ -8,6 +8,7 @@
 #include "monitor/vital_lines.h"
 #include "physiology/current_model.h"
 #include "physiology/patient_state.h"
+#include "physiology/rhythm.h"
 
 #include <cmath>
 
@@ -356,6 +357,14 @@ void end_of_minute_update() {
     accumulate_damage();
     deliver_delayed_events();
     compose_vital_lines();
+}
+
+void run_model_steps() {
+    apply_case_drift();
+    derive_heart_parameters();
+    apply_drug_kinetics();
+    check_problems_each_minute();
+    select_rhythm();
 }
 
 } // namespace vantrel
