@@ -2,16 +2,16 @@
 // fibrillation, block, tachycardia, asystole. A case runs from start-up through the menus and
 // the history, 46 minutes of empty orders until time is up, the outcome and the evaluation, to
 // the replay question.
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
 #include "flow/headless_run.h"
 #include "flow/main_loop.h"
-#include "flow/run_state.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ BENCHMARK(BM_HeadlessCase)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // again from the loaded state, so the patient stays in the first minute.
 void BM_CaseMinute(benchmark::State& state) {
     const std::string_view file = kCases[state.range(0)];
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_SOURCE_DATA);
     set_run_seed(true, 1);

@@ -1,13 +1,13 @@
 // One whole simulated minute of a neutral patient: the model, the rhythm, the full monitor
 // redraw and the end-of-minute update with the vital-sign lines. The model alone is measured
 // beside it, to show where the time of a minute goes.
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "flow/main_loop.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,7 @@ using namespace vantrel;
 namespace {
 
 void neutral_patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_run_seed(true, 1);
     randomize(0.0);

@@ -1,6 +1,6 @@
 // Page operations and the start of a headless run.
+#include "base/screens.h"
 #include "flow/headless_run.h"
-#include "flow/screens.h"
 #include "platform/console.h"
 #include "platform/page.h"
 

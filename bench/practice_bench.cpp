@@ -1,12 +1,12 @@
 // The practice's costs: a drill strip drawn, and a rewind planned (the record read, checked and
 // played to its minute unseen).
 #include "drill/strips.h"
+#include "drivers/record_switches.h"
+#include "drivers/rewind.h"
 #include "flow/headless_run.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "record/record_files.h"
-#include "record/record_switches.h"
-#include "record/rewind.h"
 
 #include <benchmark/benchmark.h>
 

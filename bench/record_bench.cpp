@@ -2,14 +2,14 @@
 // and the debrief made), the debrief page alone, the text debrief alone, the JSON written and
 // read back, a record kept in a folder of 200 or 2000 earlier ones (the index is made anew from
 // all of them), and a replay.
+#include "drivers/record_switches.h"
+#include "drivers/replay.h"
 #include "flow/headless_run.h"
 #include "platform/frontend.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
-#include "record/record_switches.h"
-#include "record/replay.h"
 
 #include <benchmark/benchmark.h>
 

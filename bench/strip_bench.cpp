@@ -1,8 +1,8 @@
 // One EKG strip per rhythm: generation plus drawing into the page, as each minute redraws it.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/ekg_strip.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/page.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // The neutral patient's trace parameters, with the block rhythms' conduction.
 void set_up_patient(i16 rhythm_code) {
-    reset_run_state();
+    reset_shared_state();
     ps.ry = rhythm_code;
     ps.rr = 30;
     ps.stl = 9;

@@ -4,7 +4,7 @@
 # the OpenGL renderer and on SDL's dummy video driver.
 # Usage: bash bench/window_bench.sh <build-dir> [source-dir]. Needs SDL2, Xvfb and xdotool.
 set -eu
-build=$(cd "${1:?build directory with libvantrel_core.a}" && pwd)
+build=$(cd "${1:?build directory with the layer libraries (libvantrel_*.a)}" && pwd)
 source_dir=$(cd "${2:-$(dirname "$0")/..}" && pwd)
 work=$(mktemp -d)
 xvfb=
@@ -15,8 +15,8 @@ cleanup() {
 trap cleanup EXIT
 
 c++ -std=c++20 -O2 -I"$source_dir/src" "$source_dir/bench/window/window_bench.cpp" \
-    "$source_dir/src/platform/window_frontend.cpp" "$source_dir/src/platform/sdl_speaker.cpp" \
-    "$build/libvantrel_core.a" $(sdl2-config --cflags --libs) $(pkg-config --libs libpng) \
+    "$source_dir"/src/platform/frontends/sdl/{window_frontend,sdl_speaker}.cpp \
+    "$build"/libvantrel_{drivers,record,flow,orders,physiology,monitor,casefile,base,platform}.a $(sdl2-config --cflags --libs) $(pkg-config --libs libpng) \
     -o "$work/window_bench"
 
 echo "== SDL dummy video driver"

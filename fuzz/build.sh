@@ -49,16 +49,16 @@ flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic -Wdoub
 -DVANTREL_TEST_FIXTURES='\"$here/tests/fixtures\"'"
 
 # The whole core as CMake builds it: every src/*.cpp but the program entries (src/main.cpp and
-# the browser's src/web_main.cpp) and the device front ends. The order-line target keeps its own
+# the browser's src/web_main.cpp) and the device front ends' folders. The order-line target keeps its own
 # records and needs only the scan, the check and the page they print on.
 mapfile -t core < <(find src -name '*.cpp' |
-    grep -Ev 'src/main\.cpp$|src/(platform/)?web_|platform/(terminal|window|sdl)_' | sort)
-order_line_sources="src/flow/records.cpp src/flow/room.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp
+    grep -Ev '^src/(main|web_main)\.cpp$|^src/platform/frontends/(terminal|sdl|web)/' | sort)
+order_line_sources="src/base/shared_state.cpp src/base/room.cpp src/orders/vocabulary.cpp src/orders/order_scan.cpp
   src/orders/order_check.cpp src/orders/current_vocabulary.cpp src/orders/current_check.cpp
   src/platform/screen.cpp src/platform/page.cpp src/platform/font.cpp
   src/platform/frontend.cpp src/platform/number_format.cpp src/platform/jumps.cpp
   src/platform/keyboard.cpp src/platform/random_clock.cpp src/platform/text_file.cpp
-  src/platform/tune.cpp src/platform/speaker.cpp src/platform/headless_frontend.cpp
+  src/platform/tune.cpp src/platform/speaker.cpp src/platform/frontends/headless/headless_frontend.cpp
   src/platform/bounded_file.cpp"
 
 object_of() { echo "obj/$(echo "$1" | tr / _).o"; }

@@ -3,9 +3,9 @@
 // orders take time.
 #include "fuzz_support.h"
 
+#include "base/room.h"
 #include "casefile/case_loader.h"
 #include "flow/main_loop.h"
-#include "flow/room.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vantrel;

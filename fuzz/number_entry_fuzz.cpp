@@ -2,7 +2,7 @@
 // not negative, the line keeps to its 44 places, and the echo stays on the prompt row.
 #include "fuzz_support.h"
 
-#include "flow/input.h"
+#include "base/input.h"
 
 #include <cmath>
 

@@ -1,19 +1,19 @@
 // Command-line options and the choice of front end.
+#include "base/room.h"
+#include "base/run_state.h"
+#include "drivers/practice_run.h"
+#include "drivers/record_switches.h"
+#include "drivers/watch.h"
 #include "flow/data_folder.h"
 #include "flow/headless_run.h"
-#include "flow/room.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/bounded_file.h"
 #include "platform/checked_output.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "record/debrief_text.h"
-#include "record/practice_run.h"
 #include "record/progress_files.h"
 #include "record/record_files.h"
-#include "record/record_switches.h"
-#include "record/watch.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -26,9 +26,9 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "platform/device_module.h"
+#include "platform/frontends/sdl/device_module.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
 #include "platform/speaker.h"
-#include "platform/terminal_frontend.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ struct Options {
 // Keys from a file: line ends in the file only split the script and are not keys.
 std::string read_key_file(const std::string& path, std::string& keys) {
     std::string reason;
-    if (read_bounded_file(path, keys, reason) != ReadResult::ok)
+    if (read_bounded_file(path, keys, reason) != FileRead::ok)
         return "cannot read key file " + path + ": " + reason;
     std::erase_if(keys, [](char c) { return c == '\n' || c == '\r'; });
     return {};
@@ -334,7 +334,7 @@ int delivered(CheckedOutput& out, int status) {
 using Play = std::function<int(FrontEnd&)>;
 
 int run_interactive(const Options& o, const Play& play) {
-    reset_run_state();
+    reset_shared_state();
     set_data_dir(o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
     std::unique_ptr<Speaker> speaker; // outlives the terminal front end that plays on it

@@ -4,20 +4,20 @@
 // "?rewind=NAME&minute=N" tries a case the page keeps again from N, and "?case=EASY.A" goes
 // straight into that case, as --next does. The progress of the cases kept in the page, and what
 // to practise next, are worked out here from the kept records and handed to the page.
+#include "base/room.h"
+#include "base/run_state.h"
 #include "drill/drill_flow.h"
 #include "drill/round_record.h"
+#include "drivers/record_switches.h"
+#include "drivers/rewind.h"
+#include "drivers/watch.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/frontend.h"
-#include "platform/web_frontend.h"
+#include "platform/frontends/web/web_frontend.h"
 #include "record/progress.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
-#include "record/record_switches.h"
-#include "record/rewind.h"
-#include "record/watch.h"
 
 #include <algorithm>
 #include <fstream>
@@ -63,7 +63,7 @@ void hand_web_progress() {
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         const std::string text = web_kept_record(*name);
         if (text.empty() || text.size() > record::kMaxRecordBytes) continue;
-        const record::ReadResult read = record::record_from_json(text);
+        const record::ParsedRecord read = record::record_from_json(text);
         if (read.error != record::ReadError::none) continue;
         entries.push_back(record::index_entry_of(read.record, ""));
     }
@@ -136,7 +136,7 @@ bool plan_web_rewind(const WebOptions& options, record::RewindPlan& plan) {
 } // namespace
 
 int main() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
@@ -151,7 +151,7 @@ int main() {
         web_notice("There is no case " + options.first_case.substr(0, 40) + " to practise.");
     const std::string first_case =
         named_case && known_case(options.first_case) ? options.first_case : std::string();
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(kWebDataDir);
     set_run_seed(options.fixed_seed, options.seed);
@@ -174,7 +174,7 @@ int main() {
         std::string line = why.str();
         while (!line.empty() && line.back() == '\n') line.pop_back();
         web_refuse_watch(line);
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_data_dir(kWebDataDir);
         set_run_seed(options.fixed_seed, options.seed);

@@ -1,5 +1,5 @@
 #include "drug_test_support.h"
-#include "physiology/bolus_drugs.h"
+#include "orders/bolus_drugs.h"
 #include "platform/console.h"
 
 #include <gtest/gtest.h>

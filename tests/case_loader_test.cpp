@@ -1,9 +1,9 @@
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "casefile/case_loader.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 // Loads one fixture case file and answers the continue prompt under its history.
 void load(const char* name, const char* keys = "{RET}") {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_TEST_FIXTURES "/cases");
     static std::unique_ptr<HeadlessFrontEnd> fe;

@@ -1,7 +1,7 @@
 // The current room's orders typed at the prompt of the fixture patient (an adult in sinus rhythm
 // with an IV running), through the whole minute loop: each order answers, takes its minute or
 // none, and the prompt comes back.
-#include "flow/room.h"
+#include "base/room.h"
 #include "support/scenario.h"
 
 #include <gtest/gtest.h>

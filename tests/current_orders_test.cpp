@@ -2,19 +2,19 @@
 // and its effect is read off the one state field it must set (or the refusal it must draw). One
 // row at least for every word the room adds; the classic room still answers those words as it
 // always did.
-#include "flow/room.h"
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "orders/current_vocabulary.h"
 #include "orders/dispatcher.h"
 #include "orders/order_check.h"
 #include "orders/order_prompt.h"
-#include "orders/order_record.h"
 #include "orders/vocabulary.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
 
@@ -33,7 +33,7 @@ namespace {
 // A 70 kg adult in sinus rhythm at minute 4, a pressure of 120, stuporous (so a shock or pacing
 // is not noted as given to an awake patient unless a row says so), an IV running.
 void patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.wt = 70.0f;
     ps.iv = 1;

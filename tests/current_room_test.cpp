@@ -1,12 +1,13 @@
 // The current room: chosen on the command line, kept in the case record and replayed in it; its
 // model's changed effects on the patient's fields; a whole case of each series played there.
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "casefile/current_starting_values.h"
+#include "drivers/scripted_physician.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "manage/case_driver.h"
 #include "physiology/case_end.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
@@ -680,15 +681,15 @@ TEST(CurrentRoomCases, ACaseOfEachSeriesPlaysToItsEnd) {
     InRoom in(Room::current);
     for (const char* file : {"EASY.A", "PEDI.H", "DIFF.H"}) {
         SCOPED_TRACE(file);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(
+        ASSERT_TRUE(scripted::read_management_file(
             std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/" + file, rules, error))
             << error;
-        driver::ScriptedDoctor doctor(file, rules, 3);
-        EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
+        scripted::ScriptedPhysician doctor(file, rules, 3);
+        EXPECT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
         ASSERT_EQ(doctor.results().size(), 3u);
-        for (const driver::CaseResult& r : doctor.results()) {
+        for (const scripted::CaseResult& r : doctor.results()) {
             EXPECT_GE(r.outcome_index, 0);
             EXPECT_LE(r.outcome_index, 14);
         }
@@ -702,13 +703,14 @@ TEST(CurrentRoomCases, EveryCasePlaysToItsEndLeftAloneAndManaged) {
     for (std::string_view name : all_case_files()) {
         const std::string file(name);
         SCOPED_TRACE(file);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(
+        ASSERT_TRUE(scripted::read_management_file(
             std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/" + file, rules, error));
-        for (const auto& management : {std::vector<driver::Rule>{}, rules}) {
-            driver::ScriptedDoctor doctor(file, management, 1);
-            EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 3), 0) << doctor.failure();
+        for (const auto& management : {std::vector<scripted::Rule>{}, rules}) {
+            scripted::ScriptedPhysician doctor(file, management, 1);
+            EXPECT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, 3), 0)
+                << doctor.failure();
             ASSERT_EQ(doctor.results().size(), 1u);
             EXPECT_GE(doctor.results().front().outcome_index, 0);
         }

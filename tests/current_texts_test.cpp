@@ -6,8 +6,8 @@
 // amiodarone 5 mg/kg (300 mg at most), an adult's epinephrine is 1 mg, and a sedation is enough
 // to count as one (0.02 mg/kg of midazolam) without going past 0.15 mg/kg.
 #include "casefile/case_loader.h"
+#include "drivers/scripted_physician.h"
 #include "flow/catalogue.h"
-#include "manage/case_driver.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -214,9 +214,9 @@ TEST(CurrentManagements, EveryCaseHasAGoodManagementAndACommonErrorThatParse) {
     }
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(folder + f, rules, error)) << error;
+        EXPECT_TRUE(scripted::read_management_file(folder + f, rules, error)) << error;
         EXPECT_FALSE(rules.empty());
     }
 }

@@ -1,9 +1,9 @@
 // The debug screen: fourteen lines of patient fields, each with its label and template.
-#include "flow/debug_screen.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "monitor/debug_screen.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
 #include "support/scenario.h"
@@ -15,7 +15,7 @@
 using namespace vantrel;
 
 TEST(DebugScreen, EveryFieldWithItsLabelAndTemplate) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("{RET}");
     set_front_end(&fe);
@@ -75,7 +75,7 @@ TEST(DebugScreen, EveryFieldWithItsLabelAndTemplate) {
 }
 
 TEST(DebugScreen, FloorOfTheBloodPressureAndEscAtTheContinuePrompt) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("{ESC}");
     set_front_end(&fe);

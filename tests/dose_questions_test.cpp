@@ -1,5 +1,5 @@
 #include "drug_test_support.h"
-#include "physiology/dose_questions.h"
+#include "orders/dose_questions.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>

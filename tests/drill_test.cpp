@@ -1,12 +1,12 @@
 // The rhythm drill: the answer key of every strip as the monitor draws it, every rhythm and
 // variant coming up, the spaced schedule from a table of answers, and rounds played headless
 // and kept in the records folder.
+#include "base/patient_state.h"
 #include "drill/drill_flow.h"
 #include "drill/round_record.h"
 #include "drill/schedule.h"
 #include "drill/strips.h"
 #include "flow/headless_run.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "record_support.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 // Shared by the drug, infusion and dose-question tests: an accepted order set straight into the
 // order record (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
-// the patient record.
-#include "flow/run_state.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
+// the patient state.
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/typed_order.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
-#include "record_fields.h"
+#include "state_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace vantrel::test {
 
 // A fresh run: every record at its start, a blank page, a 70 kg patient with an IV running.
 inline void fresh_patient(float weight = 70.0f) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.wt = weight;
     ps.iv = 1;
@@ -33,7 +33,7 @@ inline void fresh_patient(float weight = 70.0f) {
 // the route defaulted to intravenous, and the minute about to pass.
 inline void set_order(std::int16_t drug, float typed, std::int16_t unit, std::int16_t modifier = 0,
                       std::int16_t route = code::iv) {
-    order = OrderRecord{};
+    order = TypedOrder{};
     order.order_drug = drug;
     order.order_amount = typed;
     order.amount_per_kg = typed / ps.wt;

@@ -1,9 +1,9 @@
 // The rhythm strips: what each rhythm draws, where it measures the rate, and that every strip
 // ends inside the page whatever the trace parameters are.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/ekg_strip.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "trace_recorder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // The neutral patient after the rhythm selection: rr 30, stl 9, pr 8, shape codes 1.
 void neutral_patient(i16 rhythm_code, i16 p_wave = 1) {
-    reset_run_state();
+    reset_shared_state();
     ps.ry = rhythm_code;
     ps.rr = 30;
     ps.stl = 9;

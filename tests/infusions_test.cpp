@@ -1,7 +1,7 @@
+#include "base/screens.h"
 #include "drug_test_support.h"
-#include "flow/screens.h"
+#include "orders/infusions.h"
 #include "orders/procedures.h"
-#include "physiology/infusions.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>
@@ -596,7 +596,7 @@ TEST(Infusions, IvOrdersWithAFluidModifierReachTheFluidHandler) {
         SCOPED_TRACE(c.row16);
         fresh_patient();
         ps.iv_rate = 80.0f / 70.0f;
-        order = OrderRecord{};
+        order = TypedOrder{};
         order.order_route = code::iv;
         order.order_modifier = c.modifier;
         run.minute_passes = 1.0f;

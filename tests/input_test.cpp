@@ -1,7 +1,7 @@
-#include "flow/input.h"
-#include "flow/run_state.h"
+#include "base/input.h"
+#include "base/run_state.h"
 #include "platform/console.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/jumps.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 struct Typed {
     HeadlessFrontEnd fe;
     explicit Typed(const char* keys) : fe(keys) {
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_front_end(&fe);
     }

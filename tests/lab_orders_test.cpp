@@ -1,6 +1,6 @@
 // Laboratory orders and bedside measurements: one sample of each kind in the laboratory at a
 // time, values frozen at the draw, and only the glucose strip costs a minute.
-#include "flow/screens.h"
+#include "base/screens.h"
 #include "handler_test_support.h"
 #include "orders/lab_orders.h"
 #include "support/scenario.h"

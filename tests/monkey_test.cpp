@@ -4,12 +4,12 @@
 // more seeds and keys.
 #include "support/page_checks.h"
 
+#include "base/patient_state.h"
+#include "base/room.h"
 #include "flow/catalogue.h"
 #include "flow/headless_run.h"
-#include "flow/room.h"
 #include "orders/current_vocabulary.h"
 #include "orders/vocabulary.h"
-#include "physiology/patient_state.h"
 #include "platform/page.h"
 
 #include <gtest/gtest.h>

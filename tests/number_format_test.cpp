@@ -1,4 +1,4 @@
-#include "flow/screens.h"
+#include "base/screens.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/page.h"

@@ -1,8 +1,8 @@
 // The timeline's names for what an order did: every word of the current room is named, not
 // filed as "none", and a synchronized shock is told from a defibrillation.
+#include "base/patient_state.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 #include "record/order_effect.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ TEST(OrderEffect, NamesTheCurrentRoomsOrders) {
         {0, 0, io, 0, "procedure", "intraosseous needle"},
     };
     for (const NamedOrder& r : rows) {
-        OrderRecord o;
+        TypedOrder o;
         o.order_procedure = r.procedure;
         o.order_drug = r.drug;
         o.order_route = r.route;

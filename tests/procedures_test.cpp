@@ -1,7 +1,7 @@
 // The bedside procedures: the IV line with its delayed start, the tubes, hyperventilation and the
 // two refused procedures. Each answers in the message area, ends with the continue prompt and
 // costs a minute only where the procedure was carried out.
-#include "flow/screens.h"
+#include "base/screens.h"
 #include "handler_test_support.h"
 #include "orders/procedures.h"
 #include "platform/jumps.h"

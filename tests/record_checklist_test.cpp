@@ -1,12 +1,12 @@
 // The current room's checklist marked from small records whose marks are known, and the debrief
 // of a played current-room case: its checklist, and the room's own good management beside it.
-#include "flow/room.h"
-#include "manage/case_driver.h"
+#include "base/room.h"
+#include "drivers/comparison_run.h"
+#include "drivers/scripted_physician.h"
 #include "platform/frontend.h"
 #include "record/checklist.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
-#include "record/good_management.h"
 #include "record/recorder.h"
 
 #include <gtest/gtest.h>
@@ -366,14 +366,14 @@ class PlayedCurrentCase : public testing::Test {
     void TearDown() override { set_room(Room::classic); }
 
     static std::optional<CaseRecord> played(const std::string& management) {
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(management, rules, error)) << error;
+        EXPECT_TRUE(scripted::read_management_file(management, rules, error)) << error;
         const RandomPosition at{1, 0};
         return capture_case(
             [&] {
-                driver::ScriptedDoctor doctor("EASY.H", rules, 1);
-                driver::play_program(doctor, VANTREL_SOURCE_DATA, 1);
+                scripted::ScriptedPhysician doctor("EASY.H", rules, 1);
+                scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
             },
             at);
     }

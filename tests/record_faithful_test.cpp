@@ -1,7 +1,7 @@
 // The record says what the user typed and saw: replies after a debug screen, orders carried out
 // without taking a minute, a delayed IV, the unit of an infusion's answer, a line the staff did
 // not understand; and keeping a record changes nothing of the play, comparison run included.
-#include "manage/case_driver.h"
+#include "drivers/scripted_physician.h"
 #include "record/debrief.h"
 #include "record/metrics.h"
 #include "record_support.h"
@@ -19,7 +19,7 @@ namespace {
 
 // From the title page into `file`'s first minute by the special-problem menu.
 std::string open_case(const std::string& file) {
-    return std::string(kToMainMenu) + "S" + driver::problem_menu_keys(file) + "{RET}{RET}";
+    return std::string(kToMainMenu) + "S" + scripted::problem_menu_keys(file) + "{RET}{RET}";
 }
 
 // Enough RETURNs to answer every continue prompt of the orders before, then leave.

@@ -1,7 +1,7 @@
 // --replay on the real program: a record plays again to the same minutes; one order changed
 // names the first minute that differs; a record it cannot trust is refused in one line.
+#include "drivers/replay.h"
 #include "platform/frontend.h"
-#include "record/replay.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The text debrief and --debrief: 80 columns, every order and its answer as the user typed and
 // saw it, the good management beside it, texts of a hand-edited record made harmless; the lines a
 // desktop run ends with name a --debrief command that works.
-#include "manage/case_driver.h"
+#include "drivers/scripted_physician.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/progress.h"
@@ -291,7 +291,7 @@ TEST(TextDebrief, AFarMinuteCostsNoMoreThanTheMinutesThereAre) {
 // shows the IV's start as the minute it came, the rate with its unit, and the nurse's news as
 // the minute's own line before its orders.
 TEST(TextDebrief, ADelayedStartAndAnAnswerReadAsOnThePage) {
-    std::string keys = std::string(kToMainMenu) + "S" + driver::problem_menu_keys("DIFF.A") +
+    std::string keys = std::string(kToMainMenu) + "S" + scripted::problem_menu_keys("DIFF.A") +
                        "{RET}{RET}iv{RET}{RET}";
     for (int i = 0; i < 15; ++i) keys += "{RET}{RET}";
     keys += "lidocaine drip{RET}2{RET}{RET}{RET}{ESC}{ESC}";

@@ -1,10 +1,10 @@
 // Watching a record: at every minute the page is the one the learner's own run showed; the pace
 // follows --speed; space pauses, RETURN plays to the next minute and pauses, ESC stops; --watch
 // refuses a record it cannot trust in one line before any screen opens.
-#include "physiology/patient_state.h"
-#include "platform/headless_frontend.h"
+#include "base/patient_state.h"
+#include "drivers/watch.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
-#include "record/watch.h"
 #include "record_support.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "physiology/rhythm.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
@@ -14,7 +14,7 @@ namespace {
 
 // Derived parameters of a neutral adult in sinus rhythm, as the time step leaves them.
 void neutral_heart() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.cy = 0;
     ps.ry = rhythm::sinus;

@@ -3,9 +3,9 @@
 // the page and answers what it sees. VANTREL_SOAK_LONG=1 plays far longer.
 #include "support/page_checks.h"
 
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
-#include "physiology/patient_state.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
@@ -207,7 +207,7 @@ class SoakUser : public FrontEnd {
 
 TEST(Soak, ThousandsOfMinutesInOneProcessKeepTheHeapAndTheStackFlat) {
     const long minutes = long_mode() ? 1000000 : 3000, warm_up = long_mode() ? 5000 : 500;
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_SOURCE_DATA);
     set_run_seed(true, 11);

@@ -1,5 +1,5 @@
 // When the sound client library is steered away from creating files, and when it is left alone.
-#include "platform/sdl_sound_client.h"
+#include "platform/frontends/sdl/sdl_sound_client.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The three vital-sign lines under the monitor strip.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "monitor/vital_lines.h"
-#include "physiology/patient_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 // A patient with a good pressure and nothing wrong, in sinus rhythm.
 void well_patient() {
-    reset_run_state();
+    reset_shared_state();
     ps.clock_hour = 9;
     ps.clock_minute = 5;
     ps.heart_rate = 72;

@@ -1,7 +1,7 @@
 // The number conversions the browser build supplies for its older C++ library must write and
 // read exactly what the native library does, or the number forms on the screen and the numbers
 // of orders would differ between the browser and the other front ends.
-#include "platform/web_charconv.h"
+#include "platform/frontends/web/web_charconv.h"
 
 #include <gtest/gtest.h>
 

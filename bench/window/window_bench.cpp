@@ -5,8 +5,8 @@
 // script can time keys sent from outside (xdotool) as well.
 #include "platform/console.h"
 #include "platform/frontend.h"
+#include "platform/frontends/sdl/window_frontend.h"
 #include "platform/page.h"
-#include "platform/window_frontend.h"
 
 #include <SDL.h>
 

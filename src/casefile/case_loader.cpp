@@ -1,14 +1,14 @@
 // Loading a case file: 13 history texts, 29 starting numbers, 10 teaching texts.
 #include "casefile/case_loader.h"
 
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "physiology/current_model.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/record_events.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "casefile/current_starting_values.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
-#include "record/recorder.h"
 
 namespace vantrel {
 

@@ -3,9 +3,9 @@
 // step, so the drill shows exactly what the monitor shows a patient in that state.
 #include "drill/strips.h"
 
+#include "base/patient_state.h"
 #include "monitor/ekg_strip.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
 #include "platform/console.h"
 

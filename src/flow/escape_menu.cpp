@@ -1,7 +1,8 @@
 // The escape menu (ESC at any wait), the error trap and the end of the run.
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "flow/error_trap.h"
 #include "flow/menus.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
 

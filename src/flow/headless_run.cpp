@@ -1,10 +1,10 @@
 #include "flow/headless_run.h"
 
+#include "base/run_state.h"
 #include "flow/data_folder.h"
 #include "flow/run_loop.h"
-#include "flow/run_state.h"
 #include "platform/frontend.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 #include "platform/png_writer.h"
 
@@ -22,7 +22,7 @@ std::string default_data_dir() {
 }
 
 int run_headless(const HeadlessOptions& options, std::ostream& out) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(options.data_dir.empty() ? default_data_dir() : options.data_dir);
     set_run_seed(options.seed.has_value(), options.seed.value_or(0));

@@ -1,8 +1,8 @@
 // The opening graphic: a personal computer with an EKG on its screen, then up to 19 beeps that
 // a key press cuts short. The first line drawn proves that graphics work.
-#include "flow/menus.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "flow/logo.h"
+#include "base/run_state.h"
+#include "base/screens.h"
 #include "platform/console.h"
 
 #include <vector>

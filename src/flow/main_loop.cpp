@@ -2,18 +2,18 @@
 // order line or per observed minute.
 #include "flow/main_loop.h"
 
+#include "base/patient_state.h"
+#include "base/record_events.h"
+#include "base/run_state.h"
+#include "base/screens.h"
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
 #include "monitor/ekg_trace.h"
 #include "orders/dispatcher.h"
 #include "orders/order_prompt.h"
-#include "physiology/patient_state.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
-#include "record/recorder.h"
 
 namespace vantrel {
 

@@ -1,8 +1,8 @@
 // The special-problem menu: a clinical problem, then a specific patient with it.
+#include "base/run_state.h"
+#include "base/screens.h"
 #include "flow/catalogue.h"
 #include "flow/menus.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
 #include "platform/console.h"
 
 namespace vantrel {

@@ -2,9 +2,10 @@
 // case, and starts their target afresh, so the stack never grows however often the user escapes.
 #include "flow/run_loop.h"
 
+#include "base/run_state.h"
+#include "flow/error_trap.h"
 #include "flow/main_loop.h"
 #include "flow/menus.h"
-#include "flow/run_state.h"
 #include "physiology/case_end.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"

@@ -1,12 +1,14 @@
 // Start-up, the title page, the main menu and the options reminder shown before a case.
+#include "base/record_events.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
 #include "flow/catalogue.h"
+#include "flow/logo.h"
 #include "flow/menus.h"
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "flow/text_viewer.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
-#include "record/recorder.h"
 
 #include <string_view>
 

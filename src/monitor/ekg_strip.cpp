@@ -2,8 +2,8 @@
 // random choices and end tests, and where the ventricular rate is measured on the drawn strip.
 #include "monitor/ekg_strip.h"
 
+#include "base/patient_state.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 #include <cmath>

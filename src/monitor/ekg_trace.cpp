@@ -2,9 +2,9 @@
 // fixed sequence of strokes with its own random variation.
 #include "monitor/ekg_trace.h"
 
-#include "flow/screens.h"
+#include "base/patient_state.h"
+#include "base/screens.h"
 #include "monitor/ekg_strip.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 #include <algorithm>

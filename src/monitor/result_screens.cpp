@@ -3,10 +3,10 @@
 // goes to the escape menu and the rest of the minute is never run.
 #include "monitor/result_screens.h"
 
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "physiology/patient_state.h"
-#include "physiology/time_step.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/weight.h"
 #include "platform/console.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // The three lines of bedside findings under the monitor strip, composed once per minute.
 #include "monitor/vital_lines.h"
 
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "physiology/current_model.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/sedation.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
 

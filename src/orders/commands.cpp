@@ -3,12 +3,12 @@
 // drugs are not stocked, doses per kilogram are not taken). Each ends with the continue prompt.
 #include "orders/commands.h"
 
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "casefile/case_loader.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 namespace vantrel {

@@ -4,10 +4,10 @@
 // retired drugs and devices are answered whatever the rest of the order says.
 #include "orders/current_check.h"
 
-#include "flow/room.h"
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 
 #include <algorithm>
 #include <array>

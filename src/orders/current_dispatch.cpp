@@ -3,16 +3,16 @@
 // its own way goes on to the classic handler; the shock is the defibrillator's own branch.
 #include "orders/current_dispatch.h"
 
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "orders/current_drugs.h"
 #include "orders/current_procedures.h"
 #include "orders/current_retired.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/patient_state.h"
 
 #include <cstdint>
 #include <span>

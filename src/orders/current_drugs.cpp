@@ -6,17 +6,17 @@
 // child's epinephrine), a route that is possible but not taught.
 #include "orders/current_drugs.h"
 
-#include "flow/input.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/input.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
+#include "orders/bolus_drugs.h"
 #include "orders/current_codes.h"
+#include "orders/dose_questions.h"
+#include "orders/infusions.h"
 #include "orders/order_check.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/bolus_drugs.h"
-#include "physiology/dose_questions.h"
-#include "physiology/infusions.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // What the current room's orders ask of the patient before they act: is this a child, is there
 // a pulse, is the patient awake, is the patient sedated.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "orders/current_codes.h"
-#include "physiology/patient_state.h"
 
 namespace vantrel {
 

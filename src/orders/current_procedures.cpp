@@ -3,13 +3,13 @@
 // captures is the model's to say each minute. The needle goes in within the minute at any age.
 #include "orders/current_procedures.h"
 
-#include "flow/input.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/input.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
 

@@ -2,9 +2,9 @@
 // instead, where something is; nothing is given and no time passes.
 #include "orders/current_retired.h"
 
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "orders/staff_lines.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
 
 namespace vantrel {
 

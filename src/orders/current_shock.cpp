@@ -7,14 +7,14 @@
 // V-fib.
 #include "orders/current_shock.h"
 
-#include "flow/input.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/input.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
+#include "orders/bolus_drugs.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/bolus_drugs.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 namespace vantrel {

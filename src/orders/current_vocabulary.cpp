@@ -5,8 +5,8 @@
 // meaning.
 #include "orders/current_vocabulary.h"
 
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
 
 namespace vantrel {
 

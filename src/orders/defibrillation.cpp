@@ -3,14 +3,14 @@
 // shock costs its minute and ends without a continue prompt: the redraw follows at once.
 #include "orders/defibrillation.h"
 
-#include "flow/input.h"
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/input.h"
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_shock.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 namespace vantrel {

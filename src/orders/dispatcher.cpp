@@ -3,19 +3,19 @@
 // device or the test.
 #include "orders/dispatcher.h"
 
-#include "flow/debug_screen.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
+#include "monitor/debug_screen.h"
+#include "orders/bolus_drugs.h"
 #include "orders/commands.h"
 #include "orders/current_dispatch.h"
 #include "orders/defibrillation.h"
+#include "orders/infusions.h"
 #include "orders/lab_orders.h"
-#include "orders/order_record.h"
 #include "orders/procedures.h"
-#include "orders/staff_lines.h"
-#include "physiology/bolus_drugs.h"
 #include "physiology/case_end.h"
-#include "physiology/infusions.h"
 
 #include <cstdint>
 #include <span>

@@ -3,10 +3,10 @@
 // end-of-minute update shows the results). One sample of each kind at a time.
 #include "orders/lab_orders.h"
 
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "orders/staff_lines.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
 #include "platform/console.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 // short reply from the staff, what the staff cannot carry out. The first failing rule decides.
 #include "orders/order_check.h"
 
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/current_check.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
 

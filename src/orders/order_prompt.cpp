@@ -2,15 +2,15 @@
 // the staff (no time passes) or handed back to the minute loop for dispatch.
 #include "orders/order_prompt.h"
 
-#include "flow/input.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
+#include "base/input.h"
+#include "base/record_events.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/order_check.h"
-#include "orders/order_record.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
-#include "record/recorder.h"
 
 namespace vantrel {
 
@@ -33,7 +33,7 @@ bool read_order_line() {
 void reset_order_record() {
     // The number of the previous order stays: an order without one reuses it.
     const float amount = order.order_amount;
-    order = OrderRecord{};
+    order = TypedOrder{};
     order.order_amount = amount;
 }
 

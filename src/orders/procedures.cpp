@@ -3,12 +3,12 @@
 // cost no time; the only delay is the case's IV access minute.
 #include "orders/procedures.h"
 
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
-#include "physiology/infusions.h"
-#include "physiology/patient_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
+#include "orders/infusions.h"
 
 namespace vantrel {
 

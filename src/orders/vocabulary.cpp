@@ -1,10 +1,10 @@
 // The vocabulary: every word of the order language with its code. The code's range files the
-// word into the order record: 1-10 procedures, 11-49 drugs and infusions, 50-59 routes, sites and
+// word into the typed order: 1-10 procedures, 11-49 drugs and infusions, 50-59 routes, sites and
 // tests, 60-69 units, 70-89 modifiers, 90 and above commands. Sorted by code; within a code the
 // words keep the order in which they are looked up.
 #include "orders/vocabulary.h"
 
-#include "flow/room.h"
+#include "base/room.h"
 #include "orders/current_vocabulary.h"
 
 namespace vantrel {

@@ -2,17 +2,17 @@
 // last management-problem checks, the final outcome, the evaluation and the offer to replay.
 #include "physiology/case_end.h"
 
-#include "flow/room.h"
-#include "flow/run_state.h"
-#include "flow/screens.h"
-#include "orders/order_record.h"
-#include "orders/staff_lines.h"
+#include "base/patient_state.h"
+#include "base/record_events.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/screens.h"
+#include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
 #include "platform/numbers.h"
-#include "record/recorder.h"
 
 #include <algorithm>
 #include <array>

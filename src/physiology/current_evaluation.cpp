@@ -1,8 +1,8 @@
 // The current room's judgement at the case end: the classic problems that depend on age judged
 // by the child's age, today's checkpoints, and the outcome with an age-scaled pressure.
-#include "flow/run_state.h"
+#include "base/patient_state.h"
+#include "base/run_state.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "platform/numbers.h"
 
 #include <algorithm>

@@ -20,13 +20,6 @@ struct CurrentCase {
 // The case's entry; a case not listed is an adult with no airway problem.
 CurrentCase current_case(std::string_view case_file);
 
-// After the case file's starting state: the current room's teaching file may follow its ten
-// texts with pairs of fields, a starting value's name and its number ("tk, 7.2"), which replace
-// the case file's. An unknown name or a non-number is a bad data file (the error trap); no
-// teaching file, no change.
-inline constexpr int kCurrentTeachingTexts = 10;
-void read_current_starting_values();
-
 // The systolic under which a patient of this age is hypotensive (the evaluation's and the
 // outcome's threshold), and the lower floor under which the brain is underperfused (the
 // low-flow harm).
@@ -49,9 +42,6 @@ void current_room_after_trace();
 // After the pressure: the pressure of a child's normal rate, low-flow harm, the harm of a shock
 // above 10 J/kg, and the checkpoints' events.
 void current_room_after_pressure();
-// How many levels sedation takes off consciousness and breathing (the vital-signs line).
-float sedation_alert_drop();
-float sedation_resp_drop();
 
 // The asystole exit's weights (the rhythm selection): atropine acts in asystole only in the
 // classic room; epinephrine's weight is the room's.

@@ -3,8 +3,8 @@
 // fibrillation hold on from minute to minute until the model or a shock takes the heart out.
 #include "physiology/rhythm.h"
 
+#include "base/patient_state.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "platform/console.h"
 
 #include <algorithm>

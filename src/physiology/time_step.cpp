@@ -3,11 +3,13 @@
 // and after the trace the pressure, acid-base, temperature, clock, damage and timers.
 #include "physiology/time_step.h"
 
-#include "flow/room.h"
+#include "base/weight.h"
+
+#include "base/patient_state.h"
+#include "base/room.h"
 #include "monitor/result_screens.h"
 #include "monitor/vital_lines.h"
 #include "physiology/current_model.h"
-#include "physiology/patient_state.h"
 #include "physiology/rhythm.h"
 
 #include <cmath>
@@ -35,13 +37,6 @@ void set_flag(int index, bool condition) {
 }
 
 } // namespace
-
-// A case file may bring any weight, zero included; below this the divisions by it would give
-// infinities, and no patient weighs less.
-float weight_divisor() {
-    constexpr float kLeastWeight = 0.5f;
-    return ps.wt >= kLeastWeight ? ps.wt : kLeastWeight;
-}
 
 void apply_case_drift() {
     if (ps.xl == problem::atrial_fib_drift && (ps.ry == rhythm::shocked || ps.ry > 5)) {

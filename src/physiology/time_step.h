@@ -11,7 +11,4 @@ void end_of_minute_update();
 // drug effects, the problems noticed, then the rhythm. The monitor and the end-of-minute update
 // follow it (run_minute_steps).
 void run_model_steps();
-
-// `wt` as the model divides by it: never below half a kilogram, so never zero.
-float weight_divisor();
 } // namespace vantrel

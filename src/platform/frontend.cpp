@@ -1,7 +1,7 @@
 #include "platform/frontend.h"
 
 #include "platform/console.h"
-#include "platform/headless_frontend.h"
+#include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
 
 namespace vantrel {

@@ -2,12 +2,12 @@
 // the records the screens are drawn from and the page itself, and never changes either.
 #include "record/recorder.h"
 
+#include "base/patient_state.h"
+#include "base/room.h"
+#include "base/run_state.h"
+#include "base/typed_order.h"
 #include "flow/catalogue.h"
-#include "flow/room.h"
-#include "flow/run_state.h"
 #include "orders/current_codes.h"
-#include "orders/order_record.h"
-#include "physiology/patient_state.h"
 #include "platform/bounded_file.h"
 #include "platform/page.h"
 #include "record/order_effect.h"
@@ -18,6 +18,8 @@
 #include <ctime>
 
 namespace vantrel::record {
+
+void listen_for_events();
 
 namespace {
 
@@ -249,6 +251,7 @@ std::string pulse_of(const std::string& line) {
 } // namespace
 
 void start_recording(Finished finished, std::string front_end) {
+    listen_for_events();
     session = Session{};
     session.on = true;
     session.finished = std::move(finished);
@@ -264,6 +267,7 @@ void stop_recording() {
 
 std::optional<CaseRecord> capture_case(const std::function<void()>& play,
                                        const RandomPosition& at) {
+    listen_for_events();
     Session saved = std::move(session);
     std::optional<CaseRecord> made;
     session = Session{};
@@ -324,7 +328,7 @@ std::string case_file_hash(const std::string& case_file) {
     }
     if (case_file.empty() || case_file.front() == '.') return "";
     std::string bytes, reason;
-    if (read_bounded_file(data_dir() + "/" + case_file, bytes, reason) != vantrel::ReadResult::ok)
+    if (read_bounded_file(data_dir() + "/" + case_file, bytes, reason) != vantrel::FileRead::ok)
         return "";
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (const char c : bytes) {
@@ -338,11 +342,11 @@ std::string case_file_hash(const std::string& case_file) {
 
 } // namespace vantrel::record
 
-namespace vantrel {
+namespace vantrel::record {
 
-using namespace record;
+namespace {
 
-void record_case_loaded() {
+void on_case_loaded() {
     if (!session.on) return;
     if (session.open) record_case_left();
     if (session.forced) {
@@ -371,7 +375,7 @@ void record_case_loaded() {
     close_order();
 }
 
-void record_minute() {
+void on_minute() {
     if (!session.open) return;
     close_keys();
     close_order();
@@ -402,7 +406,7 @@ void record_minute() {
     r.minutes.push_back(std::move(m));
 }
 
-void record_order_line(const std::string& typed) {
+void on_order_line(const std::string& typed) {
     if (!session.open) return;
     CaseRecord& r = *session.open;
     Order o;
@@ -421,7 +425,7 @@ void record_order_line(const std::string& typed) {
     session.iv_before = ps.iv;
 }
 
-void record_order_done() {
+void on_order_done() {
     if (!session.open || session.open_order < 0) return;
     capture_messages();
     Order& o = session.open->orders[static_cast<std::size_t>(session.open_order)];
@@ -444,8 +448,8 @@ void record_order_done() {
     close_order();
 }
 
-void record_case_result(std::string_view outcome, std::span<const std::string> problem_texts,
-                        std::span<const std::string> checkpoints) {
+void on_case_result(std::string_view outcome, std::span<const std::string> problem_texts,
+                    std::span<const std::string> checkpoints) {
     if (!session.open) return;
     capture_messages();
     CaseRecord& r = *session.open;
@@ -463,10 +467,20 @@ void record_case_result(std::string_view outcome, std::span<const std::string> p
     hand_on();
 }
 
-void record_case_left() {
+void on_case_left() {
     if (!session.open) return;
     session.open->ended = "left";
     hand_on();
 }
 
-} // namespace vantrel
+} // namespace
+
+// The recorder hears the program's events from the moment it first listens; while no session is
+// on, each of them does nothing.
+void listen_for_events() {
+    static const RecordListener listener{on_case_loaded, on_minute,      on_order_line,
+                                         on_order_done,  on_case_result, on_case_left};
+    set_record_listener(&listener);
+}
+
+} // namespace vantrel::record

@@ -1,7 +1,8 @@
 #pragma once
 // The case recorder. The program tells it of each event through one call placed where the event
-// happens; the recorder copies what the screen shows into a plain record and hands the finished
-// record on. While nobody listens every call does nothing.
+// happens (base/record_events.h); the recorder copies what the screen shows into a plain record
+// and hands the finished record on. While nobody listens every call does nothing.
+#include "base/record_events.h"
 #include "platform/frontend.h"
 #include "record/case_record.h"
 
@@ -10,22 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-namespace vantrel {
-
-// ---- the events ----
-void record_case_loaded();                        // right after the case's randomize
-void record_minute();                             // the minute's vital-sign lines composed
-void record_order_line(const std::string& typed); // an order line scanned and checked
-void record_order_done();                         // an accepted order carried out
-// `problem_texts` 1..25 of OUTCOME;
-// `checkpoints` the current room's checkpoint texts that hold, after them.
-void record_case_result(std::string_view outcome, // the final outcome on the screen
-                        std::span<const std::string> problem_texts,
-                        std::span<const std::string> checkpoints = {});
-void record_case_left(); // the case was left without its end
-
-} // namespace vantrel
 
 namespace vantrel::record {
 
