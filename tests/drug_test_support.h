@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the drug, infusion and dose-question tests: an accepted order set straight into the
-// order record (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
+// typed order (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
 // the patient state.
 #include "base/patient_state.h"
 #include "base/run_state.h"

@@ -238,7 +238,7 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     reset_platform();
     set_run_seed(true, 0);
     run.patient = case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     start_recording(
         [&made, &ended](CaseRecord&& r) {
             if (!made) made = std::move(r);

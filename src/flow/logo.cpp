@@ -86,6 +86,8 @@ void draw_logo() {
     bool first = true;
     for (const Segment& s : logo_segments()) {
         draw_line(s.x1 + kLogoX, s.y1 + kLogoY, s.x2 + kLogoX, s.y2 + kLogoY);
+        // A line drawn shows the screen can draw: from now on the error trap speaks of a missing
+        // file, no longer of a missing graphics card.
         if (first) run.graphics_ready = 1;
         first = false;
     }

@@ -49,6 +49,7 @@ void do_cpr() {
     press_return();
 }
 
+// Reading the chart takes the minute.
 void show_chart() {
     show_history();
     close_file();

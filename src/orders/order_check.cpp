@@ -131,6 +131,8 @@ int check_unit_and_stop() {
         (unit == code::meq && drug != code::bicarbonate) ||
         (unit == code::mg && drug == code::bicarbonate))
         return 11;
+    // STOP takes a line or a tube, hyperventilation, MAST, oxygen or CPR; the drips were
+    // accepted before this rule, and a bolus cannot be stopped.
     const bool stoppable_procedure =
         order.order_procedure == 0 || order.order_procedure == code::hyperventilate;
     if (order.order_modifier == code::stop &&

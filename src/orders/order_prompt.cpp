@@ -41,6 +41,7 @@ void order_prompt() {
     for (;;) {
         reset_order_record();
         if (!read_order_line()) {
+            // An observation of one minute: the minute loop moves on without a dispatch.
             run.observe_minutes = 1;
             return;
         }

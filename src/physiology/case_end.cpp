@@ -149,7 +149,9 @@ void observe() {
     }
     if (ps.ry > rhythm::agonal && ps.bp > 70.0f) {
         flush_keys();
-        // This order takes its own minute; the main loop runs the rest of the observation.
+        // This order takes its own minute; the main loop runs the rest of the observation. The
+        // amount is kept between orders: OBSERVE MINUTES without a number observes for the last
+        // number typed.
         run.observe_minutes = floor_int16(order.order_amount + 0.5f);
         return;
     }

@@ -1,5 +1,5 @@
 // The case recorder: copies what the screens show into a plain record while a case runs. It reads
-// the records the screens are drawn from and the page itself, and never changes either.
+// the shared state the screens are drawn from and the page itself, and never changes either.
 #include "record/recorder.h"
 
 #include "base/patient_state.h"
