@@ -60,6 +60,12 @@ class Out {
         for (const auto& s : v) raw(json_quote(s));
         close(']');
     }
+    // Written as every other field: only the reader tells an added field from the first ones.
+    void added_texts(std::string_view k, const std::vector<std::string>& v) { texts(k, v); }
+    void added_flag(std::string_view k, bool v) { flag(k, v); }
+    template <class N> void added_maybe(std::string_view k, const std::optional<N>& v) {
+        maybe(k, v);
+    }
     void newline() { os_ << '\n'; }
 
   private:
@@ -71,47 +77,65 @@ class Out {
     bool first_ = true;
 };
 
+// ---- the fields of a minute and of an order ----
+
+// Each list is the one order of its fields in the JSON, walked by the writer (Out) and by the
+// reader (Fields), which answer the same calls: a field cannot be written and forgotten when read.
+// Fields added after the first records are `added_`: a record without one reads as its default.
+template <class Io, class M> void minute_fields(Io& io, M& m) {
+    io.number("minute", m.minute);
+    io.text("clock", m.clock);
+    io.number("rhythm", m.rhythm);
+    io.text("rhythm_name", m.rhythm_name);
+    io.number("rate", m.rate);
+    io.maybe("systolic", m.systolic);
+    io.maybe("diastolic", m.diastolic);
+    io.text("pulse", m.pulse);
+    io.texts("vital_lines", m.vital_lines);
+    io.flag("iv", m.iv);
+    io.flag("tube", m.tube);
+    io.texts("drips", m.drips);
+    io.texts("shown", m.shown);
+    io.text("keys", m.keys);
+}
+
+// An order's fields before its effect, which is an object of its own.
+template <class Io, class X> void order_fields(Io& io, X& x) {
+    io.number("minute", x.minute);
+    io.text("text", x.text);
+    io.text("echo", x.echo);
+    io.flag("accepted", x.accepted);
+    io.flag("carried_out", x.carried_out);
+    io.texts("reply", x.reply);
+    io.texts("answers", x.answers);
+    io.added_texts("answer_units", x.answer_units);
+    io.added_flag("delayed", x.delayed);
+    io.added_maybe("started_at", x.started_at);
+}
+
+template <class Io, class E> void effect_fields(Io& io, E& e) {
+    io.text("kind", e.kind);
+    io.text("name", e.name);
+    io.maybe("joules", e.joules);
+    io.maybe("amount", e.amount);
+    io.text("unit", e.unit);
+    io.maybe("per_kg", e.per_kg);
+}
+
 void write_minute(Out& o, const Minute& m) {
     o.newline();
     o.open('{');
-    o.number("minute", m.minute);
-    o.text("clock", m.clock);
-    o.number("rhythm", m.rhythm);
-    o.text("rhythm_name", m.rhythm_name);
-    o.number("rate", m.rate);
-    o.maybe("systolic", m.systolic);
-    o.maybe("diastolic", m.diastolic);
-    o.text("pulse", m.pulse);
-    o.texts("vital_lines", m.vital_lines);
-    o.flag("iv", m.iv);
-    o.flag("tube", m.tube);
-    o.texts("drips", m.drips);
-    o.texts("shown", m.shown);
-    o.text("keys", m.keys);
+    minute_fields(o, m);
     o.close('}');
 }
 
 void write_order(Out& o, const Order& x) {
     o.newline();
     o.open('{');
-    o.number("minute", x.minute);
-    o.text("text", x.text);
-    o.text("echo", x.echo);
-    o.flag("accepted", x.accepted);
-    o.flag("carried_out", x.carried_out);
-    o.texts("reply", x.reply);
-    o.texts("answers", x.answers);
-    o.texts("answer_units", x.answer_units);
-    o.flag("delayed", x.delayed);
-    o.maybe("started_at", x.started_at);
+    order_fields(o, x);
     o.key("effect");
     o.open('{');
-    o.text("kind", x.effect.kind);
-    o.text("name", x.effect.name);
-    o.maybe("joules", x.effect.joules);
-    o.maybe("amount", x.effect.amount);
-    o.text("unit", x.effect.unit);
-    o.maybe("per_kg", x.effect.per_kg);
+    effect_fields(o, x.effect);
     o.close('}');
     o.close('}');
 }
@@ -206,43 +230,16 @@ struct Fields {
 
 Minute read_minute(Fields& f) {
     Minute m;
-    f.number("minute", m.minute);
-    f.text("clock", m.clock);
-    f.number("rhythm", m.rhythm);
-    f.text("rhythm_name", m.rhythm_name);
-    f.number("rate", m.rate);
-    f.maybe("systolic", m.systolic);
-    f.maybe("diastolic", m.diastolic);
-    f.text("pulse", m.pulse);
-    f.texts("vital_lines", m.vital_lines);
-    f.flag("iv", m.iv);
-    f.flag("tube", m.tube);
-    f.texts("drips", m.drips);
-    f.texts("shown", m.shown);
-    f.text("keys", m.keys);
+    minute_fields(f, m);
     return m;
 }
 
 Order read_order(Fields& f) {
     Order x;
-    f.number("minute", x.minute);
-    f.text("text", x.text);
-    f.text("echo", x.echo);
-    f.flag("accepted", x.accepted);
-    f.flag("carried_out", x.carried_out);
-    f.texts("reply", x.reply);
-    f.texts("answers", x.answers);
-    f.added_texts("answer_units", x.answer_units);
-    f.added_flag("delayed", x.delayed);
-    f.added_maybe("started_at", x.started_at);
+    order_fields(f, x);
     if (const Json* e = f.get("effect", Json::Type::object)) {
         Fields g{*e, f.where + "effect.", f.error};
-        g.text("kind", x.effect.kind);
-        g.text("name", x.effect.name);
-        g.maybe("joules", x.effect.joules);
-        g.maybe("amount", x.effect.amount);
-        g.text("unit", x.effect.unit);
-        g.maybe("per_kg", x.effect.per_kg);
+        effect_fields(g, x.effect);
     }
     return x;
 }
