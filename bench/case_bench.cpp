@@ -45,7 +45,7 @@ std::string keys_for(std::string_view file) {
 
 void BM_HeadlessCase(benchmark::State& state) {
     const std::string_view file = kCases[state.range(0)];
-    HeadlessOptions o;
+    RunOptions o;
     o.keys = keys_for(file);
     o.seed = 1;
     o.data_dir = VANTREL_SOURCE_DATA;

@@ -57,7 +57,7 @@ BENCHMARK(BM_MonitorFrame);
 static void BM_StartToTitle(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream out;
-        HeadlessOptions o;
+        RunOptions o;
         o.keys = "{NOW}x";
         o.seed = 1;
         o.data_dir = VANTREL_SOURCE_DATA;

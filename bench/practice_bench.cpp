@@ -32,7 +32,7 @@ fs::path one_record(const fs::path& folder) {
     s.folder = folder.string();
     record::begin_run_records(s, false, "headless");
     std::ostringstream out;
-    HeadlessOptions o;
+    RunOptions o;
     o.keys = kKeys;
     o.seed = 1;
     o.data_dir = VANTREL_SOURCE_DATA;

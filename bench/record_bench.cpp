@@ -37,7 +37,7 @@ int play(bool keep, record::CaseRecord* made = nullptr) {
             },
             "headless");
     std::ostringstream out;
-    HeadlessOptions o;
+    RunOptions o;
     o.keys = kKeys;
     o.seed = 1;
     const int status = run_headless(o, out);

@@ -125,7 +125,7 @@ int run_interactive(const Options& o, const Play& play) {
         std::fprintf(stdout, "\033[22;0t\033]0;%s\007", kCurrentRoomTitle);
         std::fflush(stdout);
     }
-    start_run(fe.get(), o.headless.data_dir, o.headless.seed);
+    start_run(fe.get(), o.run_options.data_dir, o.run_options.seed);
     const int status = play(*fe);
     set_front_end(nullptr);
     fe.reset();
@@ -141,7 +141,7 @@ int watch(const Options& o, std::ostream& out, CheckedOutput& stdout_buffer) {
     record::CaseRecord r;
     std::vector<record::TakenKey> keys;
     if (const int status =
-            record::read_playable_record(o.watch, o.headless.data_dir, r, keys, std::cerr))
+            record::read_playable_record(o.watch, o.run_options.data_dir, r, keys, std::cerr))
         return status;
     // A record is watched in the room it was made in, whatever --room says.
     set_room(room_from_name(r.room).value_or(Room::classic));
@@ -179,9 +179,9 @@ int main(int argc, char** argv) {
         return delivered(stdout_buffer,
                          record::debrief_record_file(o.debrief, o.html, out, std::cerr));
     set_room(o.room);
-    const std::optional<std::string> data = choose_data_folder(o.headless.data_dir);
+    const std::optional<std::string> data = choose_data_folder(o.run_options.data_dir);
     if (!data) return kStatusUsage;
-    o.headless.data_dir = *data;
+    o.run_options.data_dir = *data;
     if (!o.watch.empty()) return watch(o, out, stdout_buffer);
     if (o.next) {
         if (rec.replay) return value_error("--next and --replay contradict each other");
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
             rec.off ? "" : rec.folder.value_or(record::default_record_folder());
         const std::vector<record::NextCase> next = record::folder_next(folder, local_day_today());
         if (!next.empty()) {
-            o.headless.first_case = next.front().case_file;
+            o.run_options.first_case = next.front().case_file;
             std::cerr << "vantrel: practising " << next.front().case_file << ": "
                       << next.front().why << "\n";
         }
@@ -205,17 +205,17 @@ int main(int argc, char** argv) {
     if (const auto status =
             record::plan_practice(o.practice, rec, *data, front, practice, std::cerr))
         return *status;
-    o.headless.program = practice.program;
+    o.run_options.program = practice.program;
     if (rec.replay)
         return delivered(stdout_buffer, record::replay(*rec.replay, *data, out, std::cerr));
     if (o.mode == Options::Mode::headless)
         return delivered(stdout_buffer, record::with_records(rec, "headless", [&] {
-                             return run_headless(o.headless, out);
+                             return run_headless(o.run_options, out);
                          }));
     return record::with_records(rec, front, [&] {
-        const std::string& first = o.headless.first_case; // --next
+        const std::string& first = o.run_options.first_case; // --next
         return run_interactive(o, [&](FrontEnd&) {
-            if (o.headless.program) return o.headless.program();
+            if (o.run_options.program) return o.run_options.program();
             return first.empty() ? run_program() : run_case(first);
         });
     });

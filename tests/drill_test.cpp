@@ -28,7 +28,7 @@ struct DrillRun {
 
 DrillRun play_drill(const std::string& keys, const std::string& folder,
                     unsigned long long seed = 1) {
-    HeadlessOptions o;
+    RunOptions o;
     o.keys = keys;
     o.seed = seed;
     o.data_dir = VANTREL_SOURCE_DATA;

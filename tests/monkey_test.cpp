@@ -243,7 +243,7 @@ struct Outcome {
 Outcome play(const std::string& keys, unsigned long long seed) {
     Outcome o;
     std::ostringstream out;
-    HeadlessOptions options;
+    RunOptions options;
     options.keys = keys;
     options.seed = seed;
     options.data_dir = VANTREL_SOURCE_DATA;

@@ -67,8 +67,8 @@ TEST(Options, TheRecordSwitchesSetTheirFields) {
     ASSERT_FALSE(p.status) << p.err;
     EXPECT_EQ(p.o.records.folder.value_or(""), "recs");
     EXPECT_FALSE(p.o.records.off);
-    EXPECT_EQ(p.o.headless.keys, "{NOW}x");
-    EXPECT_EQ(p.o.headless.seed.value_or(0), 7u);
+    EXPECT_EQ(p.o.run_options.keys, "{NOW}x");
+    EXPECT_EQ(p.o.run_options.seed.value_or(0), 7u);
     EXPECT_EQ(p.o.mode, Options::Mode::headless);
 
     p = parse({"--no-record", "--room", "current", "--data", "d"});
@@ -76,7 +76,7 @@ TEST(Options, TheRecordSwitchesSetTheirFields) {
     EXPECT_TRUE(p.o.records.off);
     EXPECT_FALSE(p.o.records.folder);
     EXPECT_EQ(p.o.room, Room::current);
-    EXPECT_EQ(p.o.headless.data_dir, "d");
+    EXPECT_EQ(p.o.run_options.data_dir, "d");
 
     p = parse({"--replay", "r.json", "--data", "d"});
     ASSERT_FALSE(p.status) << p.err;
@@ -85,10 +85,10 @@ TEST(Options, TheRecordSwitchesSetTheirFields) {
     // Keys may hold what looks like a short switch or dashes: only the long switches are refused.
     p = parse({"--headless", "--keys", "-h"});
     ASSERT_FALSE(p.status) << p.err;
-    EXPECT_EQ(p.o.headless.keys, "-h");
+    EXPECT_EQ(p.o.run_options.keys, "-h");
     p = parse({"--headless", "--keys", "--x"});
     ASSERT_FALSE(p.status) << p.err;
-    EXPECT_EQ(p.o.headless.keys, "--x");
+    EXPECT_EQ(p.o.run_options.keys, "--x");
 }
 
 // Each fault keeps its own line; a misused switch is followed by the usage, a value or a

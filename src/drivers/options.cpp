@@ -63,12 +63,12 @@ std::string read_key_file(const std::string& path, std::string& keys) {
 }
 
 // Digits only: strtoull alone would take "-1" as the largest seed and " 7" as 7.
-std::string parse_seed(const std::string& text, Options& o) {
+std::string parse_seed_option(const std::string& text, Options& o) {
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
         errno = 0;
         const unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
         if (errno != ERANGE) {
-            o.headless.seed = n;
+            o.run_options.seed = n;
             return {};
         }
     }
@@ -130,21 +130,22 @@ constexpr OptionRule kOptions[] = {
      }},
     {"--keys", Takes::value,
      [](Options& o, const std::string& v) {
-         if (!v.empty() && v[0] == '@') return read_key_file(v.substr(1), o.headless.keys);
-         o.headless.keys = v;
+         if (!v.empty() && v[0] == '@') return read_key_file(v.substr(1), o.run_options.keys);
+         o.run_options.keys = v;
          return std::string();
      }},
-    {"--seed", Takes::value, [](Options& o, const std::string& v) { return parse_seed(v, o); }},
+    {"--seed", Takes::value,
+     [](Options& o, const std::string& v) { return parse_seed_option(v, o); }},
     {"--screenshot", Takes::value,
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--screenshot needs a file name");
-         o.headless.screenshot = v;
+         o.run_options.screenshot = v;
          return std::string();
      }},
     {"--data", Takes::value,
      [](Options& o, const std::string& v) {
          if (v.empty()) return std::string("--data needs a folder");
-         o.headless.data_dir = v;
+         o.run_options.data_dir = v;
          return std::string();
      }},
     {"--record", Takes::word,
@@ -241,17 +242,17 @@ bool is_long_switch(std::string_view word) {
 // The combinations that do not go together, once every switch is read.
 std::string contradiction(const Options& o) {
     std::vector<std::pair<int, bool>> parsed;
-    if (!parse_key_script(o.headless.keys, parsed))
+    if (!parse_key_script(o.run_options.keys, parsed))
         return "bad key script (unknown {NAME} or unclosed {)";
     if (o.mode != Options::Mode::headless &&
-        (!o.headless.keys.empty() || !o.headless.screenshot.empty()))
+        (!o.run_options.keys.empty() || !o.run_options.screenshot.empty()))
         return "--keys and --screenshot need --headless";
     if (o.html && o.debrief.empty()) return "--html needs --debrief";
     if (o.speed && o.watch.empty()) return "--speed needs --watch";
     if (!o.debrief.empty() && !o.watch.empty())
         return "--debrief and --watch cannot be given together";
     if (!o.watch.empty() &&
-        (!o.headless.keys.empty() || !o.headless.screenshot.empty() || o.headless.seed))
+        (!o.run_options.keys.empty() || !o.run_options.screenshot.empty() || o.run_options.seed))
         return "--watch plays the record's own seed and keys: --keys, --seed and "
                "--screenshot do not go with it";
     if (o.practice.rewind.empty() != (o.practice.minute < 0))

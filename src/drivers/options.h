@@ -17,8 +17,8 @@ struct Options {
     enum class Action { run, help, version } action = Action::run;
     bool green = false;
     Room room = Room::classic;
-    bool next = false; // --next: straight into the first case to practise
-    HeadlessOptions headless;
+    bool next = false;          // --next: straight into the first case to practise
+    RunOptions run_options;     // the keys, seed, data folder ... of any front end's run
     std::string debrief, watch; // --debrief FILE, --watch FILE
     bool html = false;
     std::optional<double> speed;

@@ -21,7 +21,7 @@ std::string default_data_dir() {
     return candidates.back();
 }
 
-int run_headless(const HeadlessOptions& options, std::ostream& out) {
+int run_headless(const RunOptions& options, std::ostream& out) {
     HeadlessFrontEnd fe(options.keys, &out);
     start_run(&fe, options.data_dir.empty() ? default_data_dir() : options.data_dir, options.seed);
     const int status = options.program              ? options.program()

@@ -10,7 +10,9 @@
 
 namespace vantrel {
 
-struct HeadlessOptions {
+// What a run is given, whichever front end plays it: the terminal, the window and the browser
+// take their keys, seed and data folder from here as a headless run does.
+struct RunOptions {
     std::string keys;                       // key script (see headless_frontend.h)
     std::optional<unsigned long long> seed; // reproducible run when set
     std::string data_dir;                   // empty: the shipped data directory
@@ -22,7 +24,7 @@ struct HeadlessOptions {
 // Runs from start-up to the end of the run; the {SHOW} screens and the final text screen go to
 // `out`. Returns the exit status: 0 the user ended the run, 1 error trap, 3 keys ran out, 5 the
 // screenshot could not be written (one line on standard error says why).
-int run_headless(const HeadlessOptions& options, std::ostream& out);
+int run_headless(const RunOptions& options, std::ostream& out);
 
 // The shipped data directory as found without options (build tree or installed tree).
 std::string default_data_dir();

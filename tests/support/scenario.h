@@ -30,7 +30,7 @@ inline Scenario play(const std::string& keys, const std::string& data_dir = VANT
                      unsigned long long seed = 1) {
     Scenario s;
     std::ostringstream out;
-    HeadlessOptions o;
+    RunOptions o;
     o.keys = keys;
     o.seed = seed;
     o.data_dir = data_dir;
