@@ -14,7 +14,6 @@ using namespace vantrel::testing;
 namespace {
 
 const std::string kBasic = VANTREL_TEST_FIXTURES "/basic";
-const std::string kAtPrompt = std::string(kToMainMenu) + "n{RET}{RET}";
 
 // The room is chosen for the run; the tests leave it classic behind them.
 struct InCurrentRoom {
@@ -23,7 +22,7 @@ struct InCurrentRoom {
 };
 
 Scenario order(const std::string& keys) {
-    return play(kAtPrompt + keys, kBasic);
+    return play(kToFirstMinute + keys, kBasic);
 }
 
 std::string message(const Scenario& s, int row) {

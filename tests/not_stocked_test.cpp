@@ -137,8 +137,8 @@ TEST(NotStocked, AddedNamesAreOutsideTheVocabulary) {
 }
 
 TEST(NotStocked, SkippedNamePlacesTheTubeAtTheBedside) {
-    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                              "n{RET}{RET}intubate with succinylcholine{RET}{SHOW}",
+    const auto s = vantrel::testing::play(vantrel::testing::kToFirstMinute +
+                                              "intubate with succinylcholine{RET}{SHOW}",
                                           VANTREL_TEST_FIXTURES "/basic");
     ASSERT_GE(s.screens.size(), 1u);
     EXPECT_EQ(s.row_of(0, 16), std::string(21, ' ') + "Resp Ther: Placing ET tube!");
