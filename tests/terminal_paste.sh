@@ -24,7 +24,7 @@ print(''.join(random.choice('abcdefghijklmnopqrstuvwxyz ') for _ in range(102400
 to_order_prompt() {
     reach_title || return 1
     local key
-    for key in Enter n Enter Enter; do
+    for key in "${to_first_minute_in_pane[@]}"; do
         tmx send-keys -t "$case_name" "$key"
         sleep 0.3
     done
