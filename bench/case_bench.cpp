@@ -72,7 +72,7 @@ BENCHMARK(BM_HeadlessCase)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // again from the loaded state, so the patient stays in the first minute.
 void BM_CaseMinute(benchmark::State& state) {
     const std::string_view file = kCases[state.range(0)];
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_SOURCE_DATA);
     set_run_seed(true, 1);

@@ -17,7 +17,7 @@ using namespace vantrel;
 namespace {
 
 void neutral_patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_run_seed(true, 1);
     randomize(0.0);

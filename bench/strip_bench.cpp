@@ -14,7 +14,7 @@ namespace {
 
 // The neutral patient's trace parameters, with the block rhythms' conduction.
 void set_up_patient(i16 rhythm_code) {
-    reset_run_state();
+    reset_shared_state();
     ps.ry = rhythm_code;
     ps.rr = 30;
     ps.stl = 9;

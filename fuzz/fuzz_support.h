@@ -1,9 +1,9 @@
 #pragma once
 // What every fuzz target shares: a fresh run per input, keys made from fuzz bytes, the program's
 // normal ways out taken as normal, and the page checked after every input.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
@@ -61,7 +61,7 @@ inline void check_page() {
 
 // A fresh run: records, platform, data directory and a fixed seed.
 inline void fresh_run(const std::string& data_dir) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(data_dir);
     set_run_seed(true, 1);

@@ -2,9 +2,9 @@
 // for a fixed patient, once with an IV and a tube and once without. Nothing may crash or be
 // undefined, the reply is always one of the twelve (or none), every code lands in its range,
 // the numbers stay finite and the echo never leaves row 15, columns 36 to 70.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/order_check.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
@@ -59,7 +59,7 @@ void check_page() {
 }
 
 void scan_and_check(const std::string& line, std::int16_t iv, std::int16_t et) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.wt = 70.0f;
     ps.iv = iv;

@@ -58,7 +58,7 @@ void check_round_trip(const CaseRecord& record) {
     const std::string once = record_to_json(record);
     const std::optional<Json> json = parse_json(once);
     if (!json || json->type != Json::Type::object) fail("the written record is not a JSON object");
-    const ReadResult again = record_from_json(once);
+    const ParsedRecord again = record_from_json(once);
     if (again.error != ReadError::none) fail("the written record is refused", again.detail);
     const std::string twice = record_to_json(again.record);
     if (twice != once) fail("the record read back writes otherwise", once + "\n----\n" + twice);
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool replay = replay_wanted();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::optional<Json> json = parse_json(text);
-    const ReadResult read = record_from_json(text);
+    const ParsedRecord read = record_from_json(text);
     const bool an_object = json && json->type == Json::Type::object;
     const bool refused_as_json =
         read.error == ReadError::not_json || read.error == ReadError::beyond_bounds;

@@ -1,7 +1,7 @@
 // The text-page viewer on an arbitrary INSTRUCT, every page prompt answered with RETURN.
 #include "fuzz_support.h"
 
-#include "flow/menus.h"
+#include "flow/text_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vantrel;

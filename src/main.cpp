@@ -88,7 +88,7 @@ struct Options {
 // Keys from a file: line ends in the file only split the script and are not keys.
 std::string read_key_file(const std::string& path, std::string& keys) {
     std::string reason;
-    if (read_bounded_file(path, keys, reason) != ReadResult::ok)
+    if (read_bounded_file(path, keys, reason) != FileRead::ok)
         return "cannot read key file " + path + ": " + reason;
     std::erase_if(keys, [](char c) { return c == '\n' || c == '\r'; });
     return {};
@@ -334,7 +334,7 @@ int delivered(CheckedOutput& out, int status) {
 using Play = std::function<int(FrontEnd&)>;
 
 int run_interactive(const Options& o, const Play& play) {
-    reset_run_state();
+    reset_shared_state();
     set_data_dir(o.headless.data_dir);
     set_run_seed(o.headless.seed.has_value(), o.headless.seed.value_or(0));
     std::unique_ptr<Speaker> speaker; // outlives the terminal front end that plays on it

@@ -63,7 +63,7 @@ void hand_web_progress() {
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
         const std::string text = web_kept_record(*name);
         if (text.empty() || text.size() > record::kMaxRecordBytes) continue;
-        const record::ReadResult read = record::record_from_json(text);
+        const record::ParsedRecord read = record::record_from_json(text);
         if (read.error != record::ReadError::none) continue;
         entries.push_back(record::index_entry_of(read.record, ""));
     }
@@ -136,7 +136,7 @@ bool plan_web_rewind(const WebOptions& options, record::RewindPlan& plan) {
 } // namespace
 
 int main() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
@@ -151,7 +151,7 @@ int main() {
         web_notice("There is no case " + options.first_case.substr(0, 40) + " to practise.");
     const std::string first_case =
         named_case && known_case(options.first_case) ? options.first_case : std::string();
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(kWebDataDir);
     set_run_seed(options.fixed_seed, options.seed);
@@ -174,7 +174,7 @@ int main() {
         std::string line = why.str();
         while (!line.empty() && line.back() == '\n') line.pop_back();
         web_refuse_watch(line);
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_data_dir(kWebDataDir);
         set_run_seed(options.fixed_seed, options.seed);

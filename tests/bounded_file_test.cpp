@@ -40,7 +40,7 @@ TEST_F(BoundedFile, RegularFilesUpToTheBoundAreReadWhole) {
     };
     for (const Case& c : cases) {
         std::string out, reason;
-        EXPECT_EQ(read_bounded_file(write(c.name, c.text), out, reason, c.limit), ReadResult::ok)
+        EXPECT_EQ(read_bounded_file(write(c.name, c.text), out, reason, c.limit), FileRead::ok)
             << c.name << ": " << reason;
         EXPECT_EQ(out, c.text) << c.name;
     }
@@ -55,17 +55,17 @@ TEST_F(BoundedFile, EverythingElseIsRefusedWithNothingRead) {
     write("over_default", std::string(kMaxReadBytes + 1, 'z'));
     struct Case {
         const char* name;
-        ReadResult want;
+        FileRead want;
         std::size_t limit;
     };
     const Case cases[] = {
-        {"missing", ReadResult::cannot_open, kMaxReadBytes},
-        {"fifo", ReadResult::not_regular, kMaxReadBytes},
-        {"to_fifo", ReadResult::not_regular, kMaxReadBytes},
-        {"zero", ReadResult::not_regular, kMaxReadBytes},
-        {"folder", ReadResult::not_regular, kMaxReadBytes},
-        {"over", ReadResult::too_large, 16},
-        {"over_default", ReadResult::too_large, kMaxReadBytes},
+        {"missing", FileRead::cannot_open, kMaxReadBytes},
+        {"fifo", FileRead::not_regular, kMaxReadBytes},
+        {"to_fifo", FileRead::not_regular, kMaxReadBytes},
+        {"zero", FileRead::not_regular, kMaxReadBytes},
+        {"folder", FileRead::not_regular, kMaxReadBytes},
+        {"over", FileRead::too_large, 16},
+        {"over_default", FileRead::too_large, kMaxReadBytes},
     };
     for (const Case& c : cases) {
         std::string out = "left over", reason;

@@ -87,8 +87,8 @@ TEST(CaseLibrary, EveryHistoryStatesTheAgeAndTheWeight) {
         close_file();
         std::string history;
         for (const std::string& t : c.history) history += t + " ";
-        const auto weight = driver::stated_weight(history);
-        const auto age = driver::stated_age(history);
+        const auto weight = scripted::stated_weight(history);
+        const auto age = scripted::stated_age(history);
         ASSERT_TRUE(weight.has_value());
         ASSERT_TRUE(age.has_value());
         // The stated weight is the one the model starts from.
@@ -214,12 +214,12 @@ struct Minute {
 // The model as it stands at each order prompt of minutes 0 to 5, with RETURN for every order.
 std::vector<Minute> first_minutes(std::string_view file, unsigned long long seed) {
     std::vector<Minute> seen;
-    driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+    scripted::ScriptedPhysician doctor(std::string(file), {}, 1, [&] {
         seen.push_back({ps.cy, ps.ry, ps.xl, ps.iv, ps.iv_access_minute, ps.cb, ps.k, ps.temp,
                         ps.narc, ps.sgl, ps.ca, ps.dig, ps.vol, ps.fd});
         return ps.cy < 5;
     });
-    driver::play_program(doctor, VANTREL_SOURCE_DATA, seed);
+    scripted::play_program(doctor, VANTREL_SOURCE_DATA, seed);
     return seen;
 }
 
@@ -299,11 +299,11 @@ TEST(CaseLibrary, EveryFilePresentsItsCatalogueProblemsInTheFirstMinutes) {
 TEST(CaseLibrary, EveryFileHasAManagementThatParses) {
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(std::string(VANTREL_SOURCE_DATA) +
-                                                     "/../tools/managements/" + std::string(file),
-                                                 rules, error))
+        EXPECT_TRUE(scripted::read_management_file(std::string(VANTREL_SOURCE_DATA) +
+                                                       "/../tools/managements/" + std::string(file),
+                                                   rules, error))
             << error;
         EXPECT_FALSE(rules.empty());
     }
@@ -316,19 +316,19 @@ TEST(CaseLibrary, TheTeachingManagementSavesThePatientAndNeglectDoesNot) {
     unsigned long long seed = 7;
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(std::string(VANTREL_SOURCE_DATA) +
-                                                     "/../tools/managements/" + std::string(file),
-                                                 rules, error));
-        const auto recovered = [&](const std::vector<driver::Rule>& management) {
-            driver::ScriptedDoctor doctor(std::string(file), management, kRuns);
-            EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, seed++), 0)
+        ASSERT_TRUE(scripted::read_management_file(std::string(VANTREL_SOURCE_DATA) +
+                                                       "/../tools/managements/" + std::string(file),
+                                                   rules, error));
+        const auto recovered = [&](const std::vector<scripted::Rule>& management) {
+            scripted::ScriptedPhysician doctor(std::string(file), management, kRuns);
+            EXPECT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, seed++), 0)
                 << doctor.failure();
             EXPECT_EQ(doctor.results().size(), static_cast<std::size_t>(kRuns));
             int n = 0;
-            for (const driver::CaseResult& r : doctor.results())
-                n += driver::good_outcome(r.outcome_index);
+            for (const scripted::CaseResult& r : doctor.results())
+                n += scripted::good_outcome(r.outcome_index);
             return n;
         };
         // The hardest cases save about two patients in three; a chance dip below 40 % in 20 runs
@@ -350,12 +350,12 @@ TEST(CaseLibrary, EveryBlockFileShowsItsBlockInTheFirstFourMinutes) {
         int shown = 0;
         for (int seed = 1; seed <= kSeeds; ++seed) {
             bool seen = false;
-            driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+            scripted::ScriptedPhysician doctor(std::string(file), {}, 1, [&] {
                 seen = seen || ps.ry == rhythm::block_2_to_1 || ps.ry == rhythm::complete_block;
                 return ps.cy < 4;
             });
-            driver::play_program(doctor, VANTREL_SOURCE_DATA,
-                                 static_cast<unsigned long long>(seed));
+            scripted::play_program(doctor, VANTREL_SOURCE_DATA,
+                                   static_cast<unsigned long long>(seed));
             shown += seen;
         }
         EXPECT_GE(shown, kSeeds * 6 / 10);

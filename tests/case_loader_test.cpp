@@ -16,7 +16,7 @@ namespace {
 
 // Loads one fixture case file and answers the continue prompt under its history.
 void load(const char* name, const char* keys = "{RET}") {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_TEST_FIXTURES "/cases");
     static std::unique_ptr<HeadlessFrontEnd> fe;

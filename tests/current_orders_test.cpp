@@ -2,10 +2,10 @@
 // and its effect is read off the one state field it must set (or the refusal it must draw). One
 // row at least for every word the room adds; the classic room still answers those words as it
 // always did.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "orders/current_vocabulary.h"
 #include "orders/dispatcher.h"
@@ -33,7 +33,7 @@ namespace {
 // A 70 kg adult in sinus rhythm at minute 4, a pressure of 120, stuporous (so a shock or pacing
 // is not noted as given to an awake patient unless a row says so), an IV running.
 void patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.wt = 70.0f;
     ps.iv = 1;

@@ -679,15 +679,15 @@ TEST(CurrentRoomCases, ACaseOfEachSeriesPlaysToItsEnd) {
     InRoom in(Room::current);
     for (const char* file : {"EASY.A", "PEDI.H", "DIFF.H"}) {
         SCOPED_TRACE(file);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(
+        ASSERT_TRUE(scripted::read_management_file(
             std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/" + file, rules, error))
             << error;
-        driver::ScriptedDoctor doctor(file, rules, 3);
-        EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
+        scripted::ScriptedPhysician doctor(file, rules, 3);
+        EXPECT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
         ASSERT_EQ(doctor.results().size(), 3u);
-        for (const driver::CaseResult& r : doctor.results()) {
+        for (const scripted::CaseResult& r : doctor.results()) {
             EXPECT_GE(r.outcome_index, 0);
             EXPECT_LE(r.outcome_index, 14);
         }
@@ -701,13 +701,14 @@ TEST(CurrentRoomCases, EveryCasePlaysToItsEndLeftAloneAndManaged) {
     for (std::string_view name : all_case_files()) {
         const std::string file(name);
         SCOPED_TRACE(file);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(
+        ASSERT_TRUE(scripted::read_management_file(
             std::string(VANTREL_SOURCE_DATA) + "/../tools/managements/" + file, rules, error));
-        for (const auto& management : {std::vector<driver::Rule>{}, rules}) {
-            driver::ScriptedDoctor doctor(file, management, 1);
-            EXPECT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 3), 0) << doctor.failure();
+        for (const auto& management : {std::vector<scripted::Rule>{}, rules}) {
+            scripted::ScriptedPhysician doctor(file, management, 1);
+            EXPECT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, 3), 0)
+                << doctor.failure();
             ASSERT_EQ(doctor.results().size(), 1u);
             EXPECT_GE(doctor.results().front().outcome_index, 0);
         }

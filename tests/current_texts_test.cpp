@@ -214,9 +214,9 @@ TEST(CurrentManagements, EveryCaseHasAGoodManagementAndACommonErrorThatParse) {
     }
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(folder + f, rules, error)) << error;
+        EXPECT_TRUE(scripted::read_management_file(folder + f, rules, error)) << error;
         EXPECT_FALSE(rules.empty());
     }
 }

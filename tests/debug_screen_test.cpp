@@ -15,7 +15,7 @@
 using namespace vantrel;
 
 TEST(DebugScreen, EveryFieldWithItsLabelAndTemplate) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("{RET}");
     set_front_end(&fe);
@@ -75,7 +75,7 @@ TEST(DebugScreen, EveryFieldWithItsLabelAndTemplate) {
 }
 
 TEST(DebugScreen, FloorOfTheBloodPressureAndEscAtTheContinuePrompt) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("{ESC}");
     set_front_end(&fe);

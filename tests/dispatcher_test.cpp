@@ -1,9 +1,9 @@
 // The dispatcher: a command wins over a procedure, a procedure over a drug, a drug over a route,
 // and what no handler takes gets the Head Nurse's "Huh?". Each typed order is scanned, checked
 // and dispatched, and the handler it reached is told by its reply or by the field it changed.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/dispatcher.h"
 #include "orders/order_check.h"
 #include "orders/vocabulary.h"
@@ -25,7 +25,7 @@ const std::string kBasic = VANTREL_TEST_FIXTURES "/basic";
 
 // A 70 kg patient in sinus rhythm at minute 5 with an IV running and no tube.
 void patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(kBasic);
     run.patient = "EASY.A";

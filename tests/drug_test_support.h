@@ -1,10 +1,10 @@
 #pragma once
 // Shared by the drug, infusion and dose-question tests: an accepted order set straight into the
-// order record (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
-// the patient record.
-#include "base/order_record.h"
+// typed order (as the check leaves it), a scripted keyboard, and a field-by-field comparison of
+// the patient state.
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
@@ -22,7 +22,7 @@ namespace vantrel::test {
 
 // A fresh run: every record at its start, a blank page, a 70 kg patient with an IV running.
 inline void fresh_patient(float weight = 70.0f) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.wt = weight;
     ps.iv = 1;
@@ -32,7 +32,7 @@ inline void fresh_patient(float weight = 70.0f) {
 // the route defaulted to intravenous, and the minute about to pass.
 inline void set_order(std::int16_t drug, float typed, std::int16_t unit, std::int16_t modifier = 0,
                       std::int16_t route = code::iv) {
-    order = OrderRecord{};
+    order = TypedOrder{};
     order.order_drug = drug;
     order.order_amount = typed;
     order.amount_per_kg = typed / ps.wt;
@@ -60,7 +60,7 @@ inline std::string row(int r) {
     return row_text(page(), r);
 }
 
-// The names of the fields that differ between two patient records.
+// The names of the fields that differ between two patient states.
 inline std::vector<std::string> changed_fields(const PatientState& a, const PatientState& b) {
     std::vector<std::string> changed;
     auto note = [&](const char* name, bool same) {

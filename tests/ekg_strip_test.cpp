@@ -24,7 +24,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // The neutral patient after the rhythm selection: rr 30, stl 9, pr 8, shape codes 1.
 void neutral_patient(i16 rhythm_code, i16 p_wave = 1) {
-    reset_run_state();
+    reset_shared_state();
     ps.ry = rhythm_code;
     ps.rr = 30;
     ps.stl = 9;

@@ -69,7 +69,7 @@ const PartCase kParts[] = {
 TEST(WaveParts, StepTablesGiveTheirWidthsAndHeights) {
     for (const PartCase& c : kParts) {
         SCOPED_TRACE(c.name);
-        reset_run_state();
+        reset_shared_state();
         ps.pr = 8;
         ps.stl = 9;
         if (c.selector) ps.*c.selector = c.kind;
@@ -103,7 +103,7 @@ TEST(WaveParts, StepTablesGiveTheirWidthsAndHeights) {
 // Relative parts move up and down with the pen as a whole up to their first fixed height: a
 // P wave drawn from a raised pen ends raised, every T wave but kind 6 comes back to the baseline.
 TEST(WaveParts, RelativePartsFollowThePenAndTWavesReturnToTheBaseline) {
-    reset_run_state();
+    reset_shared_state();
     ps.p_wave_shape = 1;
     put_pen(100, 30);
     draw_p_wave();
@@ -117,7 +117,7 @@ TEST(WaveParts, RelativePartsFollowThePenAndTWavesReturnToTheBaseline) {
 }
 
 TEST(WaveParts, ZeroPrAndStlLeaveOnlyTheFixedStrokes) {
-    reset_run_state();
+    reset_shared_state();
     ps.pr = 0;
     ps.stl = 0;
     ps.p_wave_shape = 1;
@@ -155,7 +155,7 @@ TEST(WaveParts, SelectorsOutsideTheirTablesDrawNothing) {
         {draw_t, &PatientState::t, -32768},
     };
     for (const Bad& c : cases) {
-        reset_run_state();
+        reset_shared_state();
         ps.*c.selector = c.value;
         TraceRecorder rec;
         put_pen(200, 44);
@@ -199,7 +199,7 @@ TEST(DrawTo, ClampsAtTheRightLimitAndOnlyMovesForward) {
 
 // A part begun near the edge is squeezed: its later strokes become vertical at x = 628.
 TEST(DrawTo, APartNearTheRightEdgeIsSqueezed) {
-    reset_run_state();
+    reset_shared_state();
     ps.t = 3; // 20 steps: (4, -4), (5, -2), (6, +2), (5, to 40)
     TraceRecorder rec;
     put_pen(623, 40);
@@ -224,7 +224,7 @@ TEST(DrawTo, DrawsIntoThePage) {
 }
 
 TEST(RedrawMonitor, DrawsTheFrameAndStartsTheStripAtTheLeftOfTheBaseline) {
-    reset_run_state();
+    reset_shared_state();
     ps.cy = 3;
     ps.ry = rhythm::sinus;
     ps.p_wave_shape = 1;

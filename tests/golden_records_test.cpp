@@ -45,7 +45,7 @@ TEST(GoldenRecords, TheFolderHoldsBothPlaysOfEveryCaseAndNothingElse) {
 
 TEST(GoldenRecords, EachIsACompleteRecordOfItsCaseAtSeedOne) {
     for (const std::string& name : expected_records()) {
-        const record::ReadResult r = record::record_from_json(read_file(kGolden / name));
+        const record::ParsedRecord r = record::record_from_json(read_file(kGolden / name));
         ASSERT_EQ(r.error, record::ReadError::none) << name << ": " << r.detail;
         EXPECT_EQ(r.record.case_file +
                       (name.find(".good.") != std::string::npos ? ".good.json" : ".none.json"),

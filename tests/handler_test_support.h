@@ -2,9 +2,9 @@
 // Shared by the tests of the order handlers: fresh records, a scripted keyboard, a reproducible
 // random sequence whose draws a test can look at before the handler makes them, and the order
 // record set as the check hands it to the dispatcher.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
@@ -36,7 +36,7 @@ inline std::vector<float> draws_of(unsigned long long seed, int n) {
 class Bedside {
   public:
     explicit Bedside(std::string_view keys = "{RET}", unsigned long long seed = 1) : fe_(keys) {
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_front_end(&fe_);
         seed_random(seed);
@@ -61,7 +61,7 @@ class Bedside {
 // The order as the check leaves it: the typed number per kilogram of `wt` (0 without one).
 inline void set_order(std::int16_t procedure, std::int16_t route = 0, std::int16_t modifier = 0,
                       float typed = 0.0f, std::int16_t unit = 0) {
-    order = OrderRecord{};
+    order = TypedOrder{};
     order.order_procedure = procedure;
     order.order_route = route;
     order.order_modifier = modifier;

@@ -539,7 +539,7 @@ TEST(Infusions, IvOrdersWithAFluidModifierReachTheFluidHandler) {
         SCOPED_TRACE(c.row16);
         fresh_patient();
         ps.iv_rate = 80.0f / 70.0f;
-        order = OrderRecord{};
+        order = TypedOrder{};
         order.order_route = code::iv;
         order.order_modifier = c.modifier;
         run.minute_passes = 1.0f;

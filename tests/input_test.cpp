@@ -13,7 +13,7 @@ namespace {
 struct Typed {
     HeadlessFrontEnd fe;
     explicit Typed(const char* keys) : fe(keys) {
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_front_end(&fe);
     }

@@ -2,9 +2,9 @@
 // and meet every rule of the check, the unit rule too; the names of current practice added
 // since answer only lines the staff would not otherwise understand and are skipped in any
 // order the program carries out.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/order_check.h"
 #include "orders/vocabulary.h"
 #include "support/scenario.h"
@@ -29,11 +29,11 @@ struct Line {
 };
 
 Line scanned(const std::string& typed, int iv, int et) {
-    reset_run_state();
+    reset_shared_state();
     ps.wt = 70.0f;
     ps.iv = static_cast<std::int16_t>(iv);
     ps.et = static_cast<std::int16_t>(et);
-    order = OrderRecord{};
+    order = TypedOrder{};
     run.input_line = typed + " ";
     scan_order_words();
     check_order();
@@ -131,8 +131,8 @@ TEST(NotStocked, AddedNamesAreOutsideTheVocabulary) {
     EXPECT_FALSE(is_added_not_stocked_name("amiodarone")); // the scan upper-cases first
     EXPECT_FALSE(is_added_not_stocked_name("LASIX"));
     // Skipped like any unknown word: not echoed.
-    reset_run_state();
-    order = OrderRecord{};
+    reset_shared_state();
+    order = TypedOrder{};
     run.input_line = "intubate with succinylcholine ";
     EXPECT_EQ(scan_order_words(), "INTUBATE ");
 }

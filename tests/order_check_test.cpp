@@ -1,7 +1,7 @@
 // The order check: the number, the default route and the twelve replies, first failing rule first.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/order_check.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
@@ -23,7 +23,7 @@ constexpr int kNoIv = 0, kIv = 1;
 
 // Scans and checks a typed order for a 70 kg patient; returns the reply number.
 int check(const std::string& typed, int iv = kIv, int et = 0) {
-    reset_run_state();
+    reset_shared_state();
     ps.wt = 70.0f;
     ps.iv = static_cast<std::int16_t>(iv);
     ps.et = static_cast<std::int16_t>(et);
@@ -152,7 +152,7 @@ TEST(OrderCheck, NumberDefaultRouteAndEpinephrineInfusion) {
 }
 
 TEST(OrderCheck, OrderWithoutNumberKeepsTheLastAmount) {
-    reset_run_state();
+    reset_shared_state();
     ps.wt = 70.0f;
     order.order_amount = 3.0f;
     order.amount_per_kg = 9.0f; // left over; the prompt resets it
@@ -178,7 +178,7 @@ TEST(OrderCheck, HugeNumbersSaturateAndTheDosePerKilogramStaysFinite) {
     EXPECT_TRUE(std::isfinite(order.amount_per_kg));
 
     const std::string digits(44, '9');
-    reset_run_state();
+    reset_shared_state();
     run.input_line = digits;
     ps.wt = 0.5f;
     scan_order_words();
@@ -188,7 +188,7 @@ TEST(OrderCheck, HugeNumbersSaturateAndTheDosePerKilogramStaysFinite) {
     EXPECT_EQ(order.amount_per_kg, FLT_MAX);
 
     for (float wt : {0.0f, -1.0f}) {
-        reset_run_state();
+        reset_shared_state();
         ps.wt = wt;
         ps.iv = 1;
         run.input_line = "epi 1 mg ";
@@ -196,7 +196,7 @@ TEST(OrderCheck, HugeNumbersSaturateAndTheDosePerKilogramStaysFinite) {
         check_order();
         EXPECT_TRUE(std::isfinite(order.amount_per_kg)) << wt;
     }
-    reset_run_state();
+    reset_shared_state();
     ps.wt = 0.0f;
     ps.iv = 1;
     run.input_line = "epi 0 mg ";

@@ -1,7 +1,7 @@
 // The timeline's names for what an order did: every word of the current room is named, not
 // filed as "none", and a synchronized shock is told from a defibrillation.
-#include "base/order_record.h"
 #include "base/patient_state.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "record/order_effect.h"
 
@@ -38,7 +38,7 @@ TEST(OrderEffect, NamesTheCurrentRoomsOrders) {
         {.route = io, .kind = "procedure", .name = "intraosseous needle"},
     };
     for (const NamedOrder& r : rows) {
-        OrderRecord o;
+        TypedOrder o;
         o.order_procedure = r.procedure;
         o.order_drug = r.drug;
         o.order_route = r.route;

@@ -1,8 +1,8 @@
 // The order prompt: an empty line lets a minute pass, a refused order is answered under its
 // echo and asked again, an accepted one is echoed and handed back.
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/order_prompt.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
@@ -28,7 +28,7 @@ const std::string kContinue = kMargin + "Press the RETURN key to continue: >";
 struct Prompt {
     HeadlessFrontEnd fe;
     explicit Prompt(const std::string& keys, int iv = 0) : fe(keys) {
-        reset_run_state();
+        reset_shared_state();
         reset_platform();
         set_front_end(&fe);
         ps.wt = 70.0f;

@@ -1,8 +1,8 @@
-// The scan of a typed order: what is echoed and how each word is filed into the order record.
-#include "base/order_record.h"
+// The scan of a typed order: what is echoed and how each word is filed into the typed order.
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/order_prompt.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The line as enter_line leaves it: what was typed and one blank.
 std::string scan(const std::string& typed) {
-    reset_run_state();
+    reset_shared_state();
     run.input_line = typed + " ";
     return scan_order_words();
 }
@@ -149,14 +149,14 @@ TEST(OrderScan, OrderWithoutNumberLeavesPositionsAtZero) {
 }
 
 TEST(OrderScan, AFullLineWithoutTrailingBlankIsScannedToItsEnd) {
-    reset_run_state();
+    reset_shared_state();
     run.input_line = "give 2 amps of bicarb now, and then some epi";
     ASSERT_EQ(run.input_line.size(), 44u);
     EXPECT_EQ(scan_order_words(), "2 AMPS BICARB EPI ");
     EXPECT_EQ(order.order_drug, 12);
     EXPECT_EQ(order.action_words, 2.0f);
     run.input_line = std::string(43, ' ') + "7";
-    order = OrderRecord{};
+    order = TypedOrder{};
     EXPECT_EQ(scan_order_words(), "7");
     EXPECT_EQ(order.number_start, 44);
 }
@@ -164,7 +164,7 @@ TEST(OrderScan, AFullLineWithoutTrailingBlankIsScannedToItsEnd) {
 // The echo starts at column 36 and stops at column 70: the panel box at column 77 and the rows
 // below stay untouched however much was understood.
 TEST(OrderScan, LongEchoIsCutAtTheEndOfTheMessageArea) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("");
     set_front_end(&fe);
@@ -185,7 +185,7 @@ TEST(OrderScan, LongEchoIsCutAtTheEndOfTheMessageArea) {
 }
 
 TEST(OrderScan, ClassifyWordPrintsItsEcho) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     HeadlessFrontEnd fe("");
     set_front_end(&fe);

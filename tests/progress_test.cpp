@@ -194,7 +194,7 @@ TEST(Progress, TheScheduleFileGoesAndComesBackAndDamageIsRefused) {
 
 // A golden record of `name` ("EASY.A.none"), started on `started`.
 CaseRecord golden(const std::string& name, const std::string& started) {
-    const ReadResult r = record_from_json(
+    const ParsedRecord r = record_from_json(
         read_file(fs::path(VANTREL_SOURCE_DATA) / ".." / "tests" / "golden" / (name + ".json")));
     EXPECT_EQ(r.error, ReadError::none) << name;
     CaseRecord record = r.record;

@@ -366,14 +366,14 @@ class PlayedCurrentCase : public testing::Test {
     void TearDown() override { set_room(Room::classic); }
 
     static std::optional<CaseRecord> played(const std::string& management) {
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(management, rules, error)) << error;
+        EXPECT_TRUE(scripted::read_management_file(management, rules, error)) << error;
         const RandomPosition at{1, 0};
         return capture_case(
             [&] {
-                driver::ScriptedDoctor doctor("EASY.H", rules, 1);
-                driver::play_program(doctor, VANTREL_SOURCE_DATA, 1);
+                scripted::ScriptedPhysician doctor("EASY.H", rules, 1);
+                scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
             },
             at);
     }

@@ -104,7 +104,7 @@ TEST(RecordFolder, RunsFinishingAtOnceEachKeepTheirOwnRecordAndPage) {
             ASSERT_EQ(records.size(), static_cast<std::size_t>(runs)) << "round " << round;
             std::set<std::string> seeds;
             for (const std::string& name : records) {
-                const record::ReadResult r =
+                const record::ParsedRecord r =
                     record::record_from_json(read_file(folder.path / name));
                 ASSERT_EQ(r.error, record::ReadError::none) << name << ": " << r.detail;
                 seeds.insert(r.record.seed);

@@ -38,7 +38,7 @@ Attempt headless(const std::string& args, const std::string& keys, const fs::pat
     EXPECT_EQ(found.size(), 1u) << r.program.err;
     if (found.empty()) return r;
     r.json = found.front().string();
-    const record::ReadResult read = record::record_from_json(read_file(found.front()));
+    const record::ParsedRecord read = record::record_from_json(read_file(found.front()));
     EXPECT_EQ(read.error, record::ReadError::none) << read.detail;
     r.record = read.record;
     return r;

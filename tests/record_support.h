@@ -66,7 +66,7 @@ inline record::CaseRecord only_record(const fs::path& folder) {
     const auto found = records_in(folder);
     EXPECT_EQ(found.size(), 1u);
     if (found.empty()) return {};
-    const record::ReadResult r = record::record_from_json(read_file(found.front()));
+    const record::ParsedRecord r = record::record_from_json(read_file(found.front()));
     EXPECT_EQ(r.error, record::ReadError::none) << r.detail;
     return r.record;
 }

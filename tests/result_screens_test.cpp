@@ -19,7 +19,7 @@ using test::Keys;
 using test::row;
 
 void fresh_run() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.cy = 12;
 }
@@ -160,7 +160,7 @@ TEST(BloodGasResults, DrawingTimeAndObservation) {
 TEST(BloodGasResults, PhIsFiniteWhateverTheSnapshot) {
     for (float bic : {0.0f, -5.0f, 4.0f, 1e30f, std::nanf("")})
         for (float pco2 : {0.0f, -20.0f, 21.0f, 1e30f, std::nanf("")}) {
-            reset_run_state();
+            reset_shared_state();
             ps.gas_bic = bic;
             ps.gas_pco2 = pco2;
             EXPECT_TRUE(std::isfinite(blood_gas_ph())) << bic << " / " << pco2;

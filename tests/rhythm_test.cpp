@@ -14,7 +14,7 @@ namespace {
 
 // Derived parameters of a neutral adult in sinus rhythm, as the time step leaves them.
 void neutral_heart() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.cy = 0;
     ps.ry = rhythm::sinus;

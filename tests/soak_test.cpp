@@ -207,7 +207,7 @@ class SoakUser : public FrontEnd {
 
 TEST(Soak, ThousandsOfMinutesInOneProcessKeepTheHeapAndTheStackFlat) {
     const long minutes = long_mode() ? 1000000 : 3000, warm_up = long_mode() ? 5000 : 500;
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(VANTREL_SOURCE_DATA);
     set_run_seed(true, 11);

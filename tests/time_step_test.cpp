@@ -18,7 +18,7 @@ using test::Keys;
 
 // A fresh run with the neutral patient of the record's defaults, beating at 70 in sinus rhythm.
 void neutral_patient() {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     ps.cy = 0;
     ps.heart_rate = 70.0f;

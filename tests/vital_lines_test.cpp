@@ -14,7 +14,7 @@ namespace {
 
 // A patient with a good pressure and nothing wrong, in sinus rhythm.
 void well_patient() {
-    reset_run_state();
+    reset_shared_state();
     ps.clock_hour = 9;
     ps.clock_minute = 5;
     ps.heart_rate = 72;

@@ -40,7 +40,7 @@
 #include <vector>
 
 using namespace vantrel;
-using namespace vantrel::driver;
+using namespace vantrel::scripted;
 
 namespace {
 
@@ -183,13 +183,13 @@ struct Task {
 // pressure, what makes a case an arrest case.
 int play_task(const Options& o, const std::string& file, const Task& t, std::FILE* out) {
     std::vector<int> pulseless;
-    const ScriptedDoctor* seen = nullptr;
+    const ScriptedPhysician* seen = nullptr;
     const auto first_prompt = [&] {
         if (seen && pulseless.size() == seen->results().size())
             pulseless.push_back(seen->view().bp <= 0.0f ? 1 : 0);
         return true;
     };
-    ScriptedDoctor doctor(file, t.rules, o.runs, first_prompt);
+    ScriptedPhysician doctor(file, t.rules, o.runs, first_prompt);
     seen = &doctor;
     set_room(o.room);
     const int status = play_program(doctor, o.data, seed_of(o, file, t.column));
@@ -429,9 +429,9 @@ staff's questions, and the final outcome of each run is counted. Four management
 
 ## What the scripted physician may read
 
-A rule of a management fires on what a trainee at the bedside can know, and the driver
-(`src/drivers/scripted_physician.h`, whose header comment is the reference) refuses any other field
-when the file is parsed:
+A rule of a management fires on what a trainee at the bedside can know, and the scripted
+physician (`src/drivers/scripted_physician.h`, whose header comment is the reference) refuses any
+other field when the file is parsed:
 
 - the monitor and the panel as they stand at the order prompt: the rhythm on the strip, the
   elapsed minutes of the footer, the RATE, the systolic pressure shown (0 for "NO B.P." and
@@ -452,7 +452,8 @@ running.
 )";
     const std::string weightless = weightless_histories(o, table);
     if (!weightless.empty())
-        d << "\nThese histories state no weight yet, so for them the driver fell back on the "
+        d << "\nThese histories state no weight yet, so for them the scripted physician fell back "
+             "on the "
              "patient's weight: "
           << weightless << ".\n";
     d << R"(
@@ -659,7 +660,7 @@ int trace_cases(const Options& o) {
             return 1;
         }
         std::cout << file << " (" << problems_of(file) << ") with " << name << "\n";
-        ScriptedDoctor doctor(file, rules, 1);
+        ScriptedPhysician doctor(file, rules, 1);
         doctor.set_order_log(&std::cout);
         set_room(o.room);
         if (play_program(doctor, o.data, seed_of(o, file, 0)) != 0) {

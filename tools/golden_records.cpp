@@ -70,7 +70,8 @@ bool parse_options(int argc, char** argv, Options& o) {
 
 // Plays `file` once with `rules` and returns the record the program kept of it.
 std::optional<std::string> played_record(const Options& o, const std::string& file,
-                                         const std::vector<driver::Rule>& rules, std::string& why) {
+                                         const std::vector<scripted::Rule>& rules,
+                                         std::string& why) {
     std::optional<std::string> json;
     record::begin_handoff_records(
         [&json](const record::CaseRecord& r, const std::string&, const std::string&) {
@@ -80,8 +81,8 @@ std::optional<std::string> played_record(const Options& o, const std::string& fi
             json = record::record_to_json(fixed);
         },
         "headless");
-    driver::ScriptedDoctor doctor(file, rules, 1);
-    const int status = driver::play_program(doctor, o.data, kSeed);
+    scripted::ScriptedPhysician doctor(file, rules, 1);
+    const int status = scripted::play_program(doctor, o.data, kSeed);
     std::ostringstream out, err;
     record::end_run_records(out, err, false);
     if (status != 0 || doctor.results().size() != 1) {
@@ -104,14 +105,14 @@ bool write_whole(const std::string& path, const std::string& text) {
 
 // In a child process: both records of one case.
 int write_case(const Options& o, const std::string& file) {
-    std::vector<driver::Rule> good;
+    std::vector<scripted::Rule> good;
     std::string error;
-    if (!driver::read_management_file(o.managements + "/" + file, good, error)) {
+    if (!scripted::read_management_file(o.managements + "/" + file, good, error)) {
         std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
         return 1;
     }
-    const std::pair<const char*, std::vector<driver::Rule>> plays[] = {{"good", good},
-                                                                       {"none", {}}};
+    const std::pair<const char*, std::vector<scripted::Rule>> plays[] = {{"good", good},
+                                                                         {"none", {}}};
     for (const auto& [name, rules] : plays) {
         std::string why;
         const auto json = played_record(o, file, rules, why);

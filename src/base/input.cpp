@@ -19,6 +19,8 @@ int read_one_key() {
     return static_cast<unsigned char>(wait_keys(1)[0]);
 }
 
+// The blank, punctuation, digits, capitals and small letters; not [ \ ] ^ _ ` { | } ~, which
+// the order line has never taken.
 bool accepted_in_line(int code) {
     return (code >= 32 && code <= 90) || (code >= 97 && code <= 122);
 }
@@ -50,6 +52,7 @@ bool read_line_keys() {
         print_at(prompt_row, 30 + place, "< ", false);
         const int key = read_one_key();
         if (key == kReturn) {
+            // With the place after the last character: a blank, unless the line is full.
             run.input_line = buffer.substr(1, static_cast<std::size_t>(place));
             return true;
         }
@@ -65,7 +68,7 @@ bool read_line_keys() {
         const char c = static_cast<char>(key);
         print_at(prompt_row, 30 + place, std::string(1, c), false);
         buffer[static_cast<std::size_t>(place)] = c;
-        if (place < kLinePlaces) ++place;
+        if (place < kLinePlaces) ++place; // a full line: each further key takes its last place
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The one record of the current patient. Every subsystem reads and writes its fields directly;
+// The one state of the current patient. Every subsystem reads and writes its fields directly;
 // the short names are the labels of the debug screen.
+// docs/patient-state.md gives every field's unit, meaning, writers, readers and starting value.
 #include <array>
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Run-wide fields: what lives across cases and menus, as opposed to the patient record.
+// Run-wide fields: what lives across cases and menus, as opposed to the patient state.
 #include <cstdint>
 #include <string>
 
@@ -31,7 +31,8 @@ inline constexpr const char* med_nurse = "Med Nurse: ";
 inline constexpr const char* head_nurse = "Head Nurse: ";
 inline constexpr const char* resp_ther = "Resp Ther: ";
 
-// Every record back to its start: a new run in the same process (used by tests and soak runs).
-void reset_run_state();
+// The patient, the typed order and the run back to their start: a new run in the same process
+// (used by tests and soak runs).
+void reset_shared_state();
 
 } // namespace vantrel

@@ -1,17 +1,17 @@
-// The three global records of the program: the patient, the order being given, and the run.
-#include "base/order_record.h"
+// The program's shared state: the patient, the order being typed, and the run.
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 
 namespace vantrel {
 
 PatientState ps;
-OrderRecord order;
+TypedOrder order;
 RunState run;
 
-void reset_run_state() {
+void reset_shared_state() {
     ps = PatientState{};
-    order = OrderRecord{};
+    order = TypedOrder{};
     run = RunState{};
 }
 

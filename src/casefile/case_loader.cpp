@@ -14,14 +14,15 @@ namespace vantrel {
 
 namespace {
 
+// The case file names its P wave by these numbers; any other number means no P wave.
 constexpr int kUprightP = 3870, kBiphasicP = 3950;
 
 i16 read_integer() {
     return to_int16(read_number_field_exact());
 }
 
-// A fresh record for every load: the fields the file does not set start as in the first case of
-// a run, so a restart never inherits the previous case's rate, pressure or snapshots.
+// A fresh patient state for every load: the fields the file does not set start as in the first case
+// of a run, so a restart never inherits the previous case's rate, pressure or snapshots.
 void reset_patient() {
     ps = PatientState{};
     ps.heart_rate = 0.0f;
@@ -85,7 +86,10 @@ void load_case() {
     const float spread = read_starting_state();
     close_file();
     ps.p_wave_shape = ps.p_wave_shape == kUprightP ? 1 : ps.p_wave_shape == kBiphasicP ? 2 : 0;
+    // The end of the first minute advances the clock: the first panel shows the file's time.
     ps.clock_minute = static_cast<i16>(ps.clock_minute - 1);
+    // The file's weight is a nominal one: the patient weighs 0.85 of it and up to the spread more,
+    // a little different each time the case is played.
     ps.wt = 0.85f * ps.wt + spread * random();
     if (in_current_room()) read_current_starting_values();
     press_return();

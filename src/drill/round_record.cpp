@@ -73,7 +73,7 @@ bool texts(const Json& j, std::string_view k, std::vector<std::string>& out) {
 
 std::string read_text(const fs::path& p) {
     std::string t, reason;
-    if (read_bounded_file(p.string(), t, reason, kMaxDrillFile, false) != vantrel::ReadResult::ok)
+    if (read_bounded_file(p.string(), t, reason, kMaxDrillFile, false) != vantrel::FileRead::ok)
         return "";
     return t;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The strips of the rhythm drill: every rhythm the monitor draws, and the P-wave, QRS, ST and T
-// variants and rates it draws them with, each set up in the patient record as the model would
+// variants and rates it draws them with, each set up in the patient state as the model would
 // leave it, so that the monitor's own strip code draws them.
 #include <cstdint>
 #include <span>
@@ -38,7 +38,7 @@ struct StripKind {
 std::span<const StripKind> strip_kinds();
 const StripKind* find_kind(std::string_view id);
 
-// Sets the patient record up for the variant and draws the strip into the monitor's box of the
+// Sets the patient state up for the variant and draws the strip into the monitor's box of the
 // page (the box itself included); the rate the monitor measured on it, a minute's beats.
 int draw_strip(const StripKind& kind, std::size_t variant);
 

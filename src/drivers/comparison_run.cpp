@@ -4,9 +4,9 @@
 // are copied before and put back after, so the user's run goes on exactly where it was.
 #include "drivers/comparison_run.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "drivers/scripted_physician.h"
 #include "monitor/ekg_trace.h"
 #include "platform/console.h"
@@ -25,7 +25,7 @@ namespace {
 
 struct Snapshot {
     PatientState patient = ps;
-    OrderRecord order_record = order;
+    TypedOrder order_record = order;
     RunState run_state = run;
     std::unique_ptr<Page> page_copy = std::make_unique<Page>(page());
     RandomSourceState random = random_source_state();
@@ -76,14 +76,14 @@ std::optional<Comparison> good_management_of(const CaseRecord& user) {
     std::error_code ec;
     if (user.room == "current" && fs::is_regular_file(folder + "/current/" + user.case_file, ec))
         file = folder + "/current/" + user.case_file;
-    std::vector<driver::Rule> rules;
+    std::vector<scripted::Rule> rules;
     std::string error;
-    if (!driver::read_management_file(file, rules, error)) return std::nullopt;
+    if (!scripted::read_management_file(file, rules, error)) return std::nullopt;
     const Snapshot saved;
     std::optional<CaseRecord> played = capture_case(
         [&] {
-            driver::ScriptedDoctor doctor(user.case_file, rules, 1);
-            driver::play_program(doctor, saved.data, 1);
+            scripted::ScriptedPhysician doctor(user.case_file, rules, 1);
+            scripted::play_program(doctor, saved.data, 1);
         },
         at);
     saved.restore();

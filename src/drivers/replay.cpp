@@ -64,7 +64,7 @@ class ReplayFrontEnd : public FrontEnd {
 };
 
 bool read_file(const std::string& path, std::string& text, std::string& reason) {
-    return read_bounded_file(path, text, reason, kMaxRecordBytes) == vantrel::ReadResult::ok;
+    return read_bounded_file(path, text, reason, kMaxRecordBytes) == vantrel::FileRead::ok;
 }
 
 bool parse_count(std::string_view digits, int& n) {
@@ -93,7 +93,7 @@ std::string what_stands_at(const std::string& path) {
     if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
     if (S_ISSOCK(st.st_mode)) return "is a socket, not a file";
     std::string text, reason;
-    if (read_bounded_file(path, text, reason) != vantrel::ReadResult::ok)
+    if (read_bounded_file(path, text, reason) != vantrel::FileRead::ok)
         return "cannot be read: " + reason;
     return "cannot be read";
 }
@@ -234,11 +234,11 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
     ended = false;
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_run_seed(true, 0);
     run.patient = case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     start_recording(
         [&made, &ended](CaseRecord&& r) {
             if (!made) made = std::move(r);
@@ -250,7 +250,7 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     run_program(Target::start_case);
     set_front_end(nullptr);
     stop_recording();
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     return made;
 }
@@ -313,7 +313,7 @@ int check_playable_record(std::string_view text, const std::string& path,
         err << "vantrel: " << path << ": larger than a record can be\n";
         return kReplayBadRecord;
     }
-    ReadResult read = record_from_json(text);
+    ParsedRecord read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
         return kReplayBadRecord;

@@ -91,7 +91,7 @@ int play_rewound(const RewindPlan& plan) {
     link_next_case(plan.from);
     set_room(plan.room);
     run.patient = plan.case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     run.case_active = 1;
     set_front_end(&fe);
     const int status = run_program(Target::start_case);

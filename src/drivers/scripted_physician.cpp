@@ -2,8 +2,8 @@
 // case through the program's own screens.
 #include "drivers/scripted_physician.h"
 
-#include "base/order_record.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
 #include "orders/vocabulary.h"
@@ -17,7 +17,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace vantrel::driver {
+namespace vantrel::scripted {
 
 namespace {
 
@@ -425,40 +425,40 @@ std::string problem_menu_keys(std::string_view file) {
 
 // ---- the scripted physician ----
 
-ScriptedDoctor::ScriptedDoctor(std::string file, std::vector<Rule> rules, int runs,
-                               std::function<bool()> watch)
+ScriptedPhysician::ScriptedPhysician(std::string file, std::vector<Rule> rules, int runs,
+                                     std::function<bool()> watch)
     : file_(std::move(file)), rules_(std::move(rules)), runs_left_(runs), watch_(std::move(watch)),
       last_fired_(rules_.size(), kNever) {}
 
-int ScriptedDoctor::wait_key() {
+int ScriptedPhysician::wait_key() {
     if (pending_.empty()) decide();
     const int k = pending_.front();
     pending_.pop_front();
     return k;
 }
 
-void ScriptedDoctor::play(const std::vector<Note>& notes) {
+void ScriptedPhysician::play(const std::vector<Note>& notes) {
     for (const Note& n : notes) clock_ += n.seconds;
     while (clock_ >= 86400.0) clock_ -= 86400.0;
 }
 
 // The text of `row` from 1-based `column` on, trailing blanks removed.
-std::string ScriptedDoctor::text(int row, int column) const {
+std::string ScriptedPhysician::text(int row, int column) const {
     const std::string r = row_text(*page_, row);
     return r.size() >= static_cast<std::size_t>(column) ? r.substr(column - 1) : std::string();
 }
 
-void ScriptedDoctor::type(std::string_view s) {
+void ScriptedPhysician::type(std::string_view s) {
     for (char c : s) pending_.push_back(static_cast<unsigned char>(c));
     pending_.push_back(kReturn);
 }
 
-void ScriptedDoctor::fail(std::string why) {
+void ScriptedPhysician::fail(std::string why) {
     failure_ = std::move(why);
     throw RunExit{1};
 }
 
-void ScriptedDoctor::decide() {
+void ScriptedPhysician::decide() {
     if (!page_) fail("no page to read");
     if (++keys_without_order_ > 2000)
         fail("no order prompt for 2000 keys:\n" + text_screen(*page_));
@@ -498,14 +498,14 @@ void ScriptedDoctor::decide() {
 }
 
 // The history is the page before the first minute; its first stated weight is kept.
-void ScriptedDoctor::read_history() {
+void ScriptedPhysician::read_history() {
     for (int row = 4; row <= 16; ++row) {
         if (!history_weight_) history_weight_ = stated_weight(text(row));
         if (!history_age_) history_age_ = stated_age(text(row));
     }
 }
 
-void ScriptedDoctor::begin_case() {
+void ScriptedPhysician::begin_case() {
     view_ = View{};
     view_.last_given.fill(kNeverGiven);
     view_.history_weight = history_weight_.has_value();
@@ -519,13 +519,13 @@ void ScriptedDoctor::begin_case() {
 // The panel rows of the order prompt: "TIME: 12:03   RATE = 120   WEAK PULSE", then
 // "BP=85/45  GOOD RESP.  AWAKE", "NO B.P.   NO RESP.   UNRESPONSIVE" or the C.P.R. line; the
 // footer's "Elapsed time: 3 min.".
-int ScriptedDoctor::footer_minute() {
+int ScriptedPhysician::footer_minute() {
     const std::optional<float> minutes = number_after(row_text(*page_, 22), "Elapsed time:");
     if (!minutes) fail("no elapsed time in the footer:\n" + text_screen(*page_));
     return static_cast<int>(*minutes);
 }
 
-void ScriptedDoctor::read_panel() {
+void ScriptedPhysician::read_panel() {
     view_.cy = static_cast<float>(footer_minute());
     view_.ry = ps.ry; // the code the strip is drawn from: what the trace shows a trainee
 
@@ -552,7 +552,7 @@ void ScriptedDoctor::read_panel() {
 
 // The result screens of the message rows: the chemistry, the blood gases, the glucose strip and
 // the temperature.
-void ScriptedDoctor::read_results() {
+void ScriptedPhysician::read_results() {
     const std::string r15 = text(15), r16 = text(16), r17 = text(17);
     if (starts(r15, "Lab results, drawn at")) {
         view_.k = number_after(r16, "K+");
@@ -569,7 +569,7 @@ void ScriptedDoctor::read_results() {
     if (const auto temp = number_after(r16, "Rectal temp is")) view_.temp = temp;
 }
 
-void ScriptedDoctor::order_prompt() {
+void ScriptedPhysician::order_prompt() {
     keys_without_order_ = 0;
     last_rule_ = -1;
     const int now = footer_minute();
@@ -609,7 +609,7 @@ void ScriptedDoctor::order_prompt() {
 }
 
 // A bolus or shock counts from the minute it is ordered; a refusal takes it back.
-void ScriptedDoctor::note_given(const std::string& typed) {
+void ScriptedPhysician::note_given(const std::string& typed) {
     before_order_ = view_;
     if (const std::optional<Given> g = bolus_of(typed)) {
         view_.last_given[slot(*g)] = static_cast<int>(view_.cy);
@@ -617,7 +617,7 @@ void ScriptedDoctor::note_given(const std::string& typed) {
     }
 }
 
-void ScriptedDoctor::log_order(std::string_view typed) {
+void ScriptedPhysician::log_order(std::string_view typed) {
     if (!log_) return;
     char line[256];
     const auto shown = [](const std::optional<float>& x) {
@@ -636,7 +636,7 @@ void ScriptedDoctor::log_order(std::string_view typed) {
 }
 
 // A refused order (a nurse's reply) does not count as fired, nor as given.
-void ScriptedDoctor::note_refusal() {
+void ScriptedPhysician::note_refusal() {
     if (last_rule_ >= 0 && order.order_error != 0.0f) {
         last_fired_[static_cast<std::size_t>(last_rule_)] = previous_fired_;
         view_.last_given = before_order_.last_given;
@@ -645,14 +645,14 @@ void ScriptedDoctor::note_refusal() {
     }
 }
 
-void ScriptedDoctor::answer_number() {
+void ScriptedPhysician::answer_number() {
     if (answers_.empty())
         fail("no number for the prompt in " + file_ + ":\n" + text_screen(*page_));
     type(answers_.front());
     answers_.pop_front();
 }
 
-void ScriptedDoctor::record_outcome() {
+void ScriptedPhysician::record_outcome() {
     CaseResult r;
     r.outcome_index = ps.outcome_index;
     r.end_minute = ps.cy;
@@ -666,8 +666,8 @@ void ScriptedDoctor::record_outcome() {
     key(kReturn);
 }
 
-int play_program(ScriptedDoctor& doctor, const std::string& data_dir, unsigned long long seed) {
-    reset_run_state();
+int play_program(ScriptedPhysician& doctor, const std::string& data_dir, unsigned long long seed) {
+    reset_shared_state();
     reset_platform();
     set_data_dir(data_dir);
     set_run_seed(true, seed);
@@ -677,4 +677,4 @@ int play_program(ScriptedDoctor& doctor, const std::string& data_dir, unsigned l
     return status;
 }
 
-} // namespace vantrel::driver
+} // namespace vantrel::scripted

@@ -39,7 +39,7 @@
 //   temp   the rectal temperature of TEMP, in degrees F
 // The history:
 //   wt     the weight in kg the history states (its first "N kg" or "N-kg"); where a history
-//          states none the driver falls back on the patient's weight and says so
+//          states none the scripted physician falls back on the patient's weight and says so
 //          (View::history_weight, CaseResult::history_weight)
 //   age    the age in years the history states (its first "N-year-old", "N-month-old",
 //          "N-week-old" or "N-day-old"); a condition on it is false when none is stated
@@ -69,7 +69,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vantrel::driver {
+namespace vantrel::scripted {
 
 // ---- the management language ----
 
@@ -150,12 +150,12 @@ inline bool died(int index) {
     return index >= 10 && index <= 13;
 }
 
-class ScriptedDoctor : public FrontEnd {
+class ScriptedPhysician : public FrontEnd {
   public:
     // Plays `file` `runs` times in a row with `rules` ("Try same patient over again" answers Y).
     // `watch`, when set, is called at every order prompt and may return false to end the run.
-    ScriptedDoctor(std::string file, std::vector<Rule> rules, int runs,
-                   std::function<bool()> watch = {});
+    ScriptedPhysician(std::string file, std::vector<Rule> rules, int runs,
+                      std::function<bool()> watch = {});
 
     const std::vector<CaseResult>& results() const { return results_; }
     const std::string& failure() const { return failure_; }
@@ -215,6 +215,6 @@ class ScriptedDoctor : public FrontEnd {
 };
 
 // Runs the whole program in this process with `doctor` at the keyboard; returns the exit status.
-int play_program(ScriptedDoctor& doctor, const std::string& data_dir, unsigned long long seed);
+int play_program(ScriptedPhysician& doctor, const std::string& data_dir, unsigned long long seed);
 
-} // namespace vantrel::driver
+} // namespace vantrel::scripted

@@ -29,6 +29,8 @@ const std::vector<CatalogueEntry>& catalogue() {
         {'M', "M. Hypercalcemia", {"DIFF.E"}},
         {'N', "N. Digoxin toxicity", {"DIFF.F", "DIFF.M"}},
         {'O', "O. Cardiac shock", {"EASY.E", "EASY.K", "DIFF.J"}},
+        // P has no menu line, yet the menu takes the letter: it is the one way there to EASY.I,
+        // which no listed problem holds. Kept as the menu has always had it.
         {'P', "", {"EASY.I"}},
     };
     return entries;

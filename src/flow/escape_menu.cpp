@@ -1,6 +1,7 @@
 // The escape menu (ESC at any wait), the error trap and the end of the run.
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "flow/error_trap.h"
 #include "flow/menus.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -18,6 +19,7 @@ void escape_menu() {
     for (;;) {
         read_letter();
         if (run.key_code == kEscape) end_run();
+        // Without a case to start over or resume, any letter goes back to the main menu.
         if (run.key_code == 'C' || run.case_active == 0) jump_to(Target::main_menu);
         if (run.key_code == 'S') jump_to(Target::start_case);
         if (run.key_code == 'R') jump_to(Target::next_minute);

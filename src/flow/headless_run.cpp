@@ -22,7 +22,7 @@ std::string default_data_dir() {
 }
 
 int run_headless(const HeadlessOptions& options, std::ostream& out) {
-    reset_run_state();
+    reset_shared_state();
     reset_platform();
     set_data_dir(options.data_dir.empty() ? default_data_dir() : options.data_dir);
     set_run_seed(options.seed.has_value(), options.seed.value_or(0));

@@ -1,8 +1,8 @@
 // The opening graphic: a personal computer with an EKG on its screen, then up to 19 beeps that
 // a key press cuts short. The first line drawn proves that graphics work.
+#include "flow/logo.h"
 #include "base/run_state.h"
 #include "base/screens.h"
-#include "flow/menus.h"
 #include "platform/console.h"
 
 #include <vector>
@@ -86,6 +86,8 @@ void draw_logo() {
     bool first = true;
     for (const Segment& s : logo_segments()) {
         draw_line(s.x1 + kLogoX, s.y1 + kLogoY, s.x2 + kLogoX, s.y2 + kLogoY);
+        // A line drawn shows the screen can draw: from now on the error trap speaks of a missing
+        // file, no longer of a missing graphics card.
         if (first) run.graphics_ready = 1;
         first = false;
     }

@@ -74,6 +74,7 @@ void check_observation() {
     }
     show_vital_lines();
     locate(prompt_row, text_column);
+    // The observation goes on while the patient keeps an organised rhythm and a pressure over 70.
     if (ps.ry > 4 && ps.bp > 70.0f) {
         print_text("OBSERVING...");
         play_tune("l2 p2");

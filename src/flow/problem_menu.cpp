@@ -14,6 +14,7 @@ const CatalogueEntry& read_problem_letter() {
         print_at(20, 27, "Your choice: >", false);
         read_letter();
         if (run.key_code == kEscape) go_escape_menu();
+        // Up to P, the unlisted letter (see the catalogue).
         if (run.key_code >= 'A' && run.key_code <= 'P')
             return *catalogue_entry(static_cast<char>(run.key_code));
     }

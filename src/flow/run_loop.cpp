@@ -3,6 +3,7 @@
 #include "flow/run_loop.h"
 
 #include "base/run_state.h"
+#include "flow/error_trap.h"
 #include "flow/main_loop.h"
 #include "flow/menus.h"
 #include "physiology/case_end.h"
@@ -63,7 +64,7 @@ int run_program(Target first) {
 
 int run_case(const std::string& case_file) {
     run.patient = case_file;
-    run.graphics_ready = 1; // the title page, which sets it, is not shown
+    run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     return run_program(Target::start_case);
 }
 

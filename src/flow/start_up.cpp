@@ -4,7 +4,9 @@
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "flow/catalogue.h"
+#include "flow/logo.h"
 #include "flow/menus.h"
+#include "flow/text_viewer.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
 
@@ -110,6 +112,8 @@ void main_menu() {
             break;
         }
     }
+    // 5, 7 and 8 never return (each jumps on), so nothing falls through to the next case; 6, N,
+    // is the default.
     switch (run.menu_choice) {
     case 5:
         choose_problem();

@@ -1,7 +1,7 @@
 // Shows INSTRUCT or ADVERT page by page: "---" ends a page, "END" ends the text.
+#include "flow/text_viewer.h"
 #include "base/run_state.h"
 #include "base/screens.h"
-#include "flow/menus.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
 

@@ -1,4 +1,4 @@
-// The debug screen: the main fields of the patient record on one screen, for checking the model
+// The debug screen: the main fields of the patient state on one screen, for checking the model
 // while a case runs. It takes no simulated time and stays visible around the order prompt until
 // the next minute redraws the monitor.
 #include "monitor/debug_screen.h"

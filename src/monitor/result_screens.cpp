@@ -33,6 +33,7 @@ std::string drawing_time(int minutes_back) {
 void print_chemistry_line_1() {
     locate(message_row_2, text_column);
     print_text("Na+");
+    // The model keeps no sodium: a normal one, 134 to 142, is drawn for each report.
     print_number(std::floor(134.0f + 9.0f * random()));
     print_text("   K+ ");
     print_using("##.#", ps.lab_k);
@@ -97,6 +98,7 @@ void show_blood_gas_results() {
     print_text("pH ");
     print_using("#.###", ph);
     print_text("   pO2");
+    // The oxygen is always on and the model keeps no oxygenation: a high pO2 is drawn.
     print_number(std::floor(350.0f + 80.0f * random()));
     print_text("   pCO2");
     print_number(std::floor(ps.gas_pco2));

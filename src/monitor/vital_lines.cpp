@@ -39,6 +39,8 @@ std::string time_and_rate_line() {
     return line + pulse_word(ps.bp) + " PULSE";
 }
 
+// The model keeps no diastolic: 40 under the systolic, less half the excess over 130, and none
+// heard under 20.
 float diastolic_pressure(float bp) {
     float diastolic = std::floor(bp - 40.0f);
     if (bp > 130.0f) diastolic -= std::floor((bp - 130.0f) / 2.0f);
@@ -70,6 +72,7 @@ void assess_levels() {
         alert -= sedation_alert_drop();
         resp -= sedation_resp_drop();
     }
+    // A low glucose clouds consciousness: a level for each 12 mg/dl under 48.
     if (ps.sgl < 48.0f) alert -= 4.0f - std::floor(ps.sgl / 12.0f);
     if (std::isnan(alert)) alert = 1.0f;
     if (std::isnan(resp)) resp = 1.0f;
@@ -80,6 +83,7 @@ void assess_levels() {
 std::string pressure_line() {
     if (ps.bp < 2.0f) return "C.P.R. IS BEING DONE.";
     if (ps.bp < 30.0f) return "NO B.P.   NO RESP.   UNRESPONSIVE";
+    // The cuff reads up to 5 above the model's systolic, at random; the diastolic is the model's.
     std::string line = "BP=" + number_text(std::floor(ps.bp + 5.0f * random())) + "/" +
                        trimmed_number(diastolic_pressure(ps.bp));
     assess_levels();

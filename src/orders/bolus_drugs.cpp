@@ -1,9 +1,9 @@
 #include "orders/bolus_drugs.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/dose_questions.h"
 #include "platform/console.h"
 

@@ -3,11 +3,11 @@
 // drugs are not stocked, doses per kilogram are not taken). Each ends with the continue prompt.
 #include "orders/commands.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "casefile/case_loader.h"
 #include "platform/console.h"
 
@@ -49,6 +49,7 @@ void do_cpr() {
     press_return();
 }
 
+// Reading the chart takes the minute.
 void show_chart() {
     show_history();
     close_file();

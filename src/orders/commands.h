@@ -1,11 +1,11 @@
 #pragma once
 namespace vantrel {
-void mast_trousers();    // 90
-void give_oxygen();      // 91
-void do_cpr();           // 92
-void show_chart();       // 93
-void show_diagnosis();   // 94
-void drug_not_stocked(); // 95
-void precordial_thump(); // 96
-void dose_per_weight();  // 97
+void mast_trousers();    // code::mast
+void give_oxygen();      // code::oxygen
+void do_cpr();           // code::cpr
+void show_chart();       // code::history
+void show_diagnosis();   // code::diagnosis
+void drug_not_stocked(); // code::not_stocked
+void precordial_thump(); // code::thump
+void dose_per_weight();  // code::per_weight
 } // namespace vantrel

@@ -4,9 +4,9 @@
 // retired drugs and devices are answered whatever the rest of the order says.
 #include "orders/current_check.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 
 #include <algorithm>
@@ -28,9 +28,8 @@ bool one_of(int16_t value, std::initializer_list<int16_t> set) {
 }
 
 // Words that name the same order in another form: "sync 100" is a synchronized shock,
-// "cardiovert" a shock that may be, "pacer"
-// is the transcutaneous pacer, the blood in "blood gas" is the sample, and "per minute" after a
-// pacing rate is no dose per kilogram.
+// "cardiovert" a shock that may be, "pacer" is the transcutaneous pacer, the blood in "blood gas"
+// is the sample, and "per minute" after a pacing rate is no dose per kilogram.
 void normalise() {
     if (order.order_modifier == current_code::sync && order.order_procedure == 0 &&
         order.order_drug == 0 && order.order_command == 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// The codes of the words only the current room knows, in the ranges of the order record (a code
+// The codes of the words only the current room knows, in the ranges of the typed order (a code
 // files its word by range, as every classic word does), and the few facts about the patient that
 // its orders ask: a child, a pulse, awake, sedated. Codes the classic vocabulary leaves unused
 // are taken, so that a current word never means a classic one.

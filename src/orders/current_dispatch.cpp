@@ -3,12 +3,12 @@
 // its own way goes on to the classic handler; the shock is the defibrillator's own branch.
 #include "orders/current_dispatch.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "orders/current_drugs.h"
 #include "orders/current_procedures.h"

@@ -7,11 +7,11 @@
 #include "orders/current_drugs.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/bolus_drugs.h"
 #include "orders/current_codes.h"
 #include "orders/dose_questions.h"

@@ -4,11 +4,11 @@
 #include "orders/current_procedures.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 #include "platform/console.h"
 #include "platform/numbers.h"

@@ -8,11 +8,11 @@
 #include "orders/current_shock.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/bolus_drugs.h"
 #include "orders/current_codes.h"
 #include "platform/console.h"
@@ -88,9 +88,9 @@ void note_the_shock(bool had_pulse) {
     if (patient_awake() && !patient_sedated()) ps.awake_shock_unsedated = 1;
 }
 
-// The classic steps with the biphasic energy, less the classic room's small chance that a shock
-// restarts asystole (today's practice never shocks it) and its damage rule (the model weighs the
-// energy per kilogram). Each draw is made only where written.
+// The classic room's tests with the biphasic energy, less its small chance that a shock
+// restarts a heart in asystole (today's practice never shocks it) and its damage rule (the model
+// weighs the energy per kilogram). Each draw is made only where written.
 void shock_the_heart(float per_kg, bool had_pulse) {
     const float classic_per_kg = per_kg * kClassicJoulesPerJoule;
     const float r = random();

@@ -5,7 +5,7 @@
 // meaning.
 #include "orders/current_vocabulary.h"
 
-#include "base/order_record.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 
 namespace vantrel {

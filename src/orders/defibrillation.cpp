@@ -4,12 +4,12 @@
 #include "orders/defibrillation.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/current_shock.h"
 #include "platform/console.h"
 
@@ -70,7 +70,7 @@ void charge(const Energy& e) {
     play_tune("l2 p2 l8 o4 c");
 }
 
-// Each step sees the rhythm the step before left; each draw is made only where written.
+// Each test sees the rhythm the test before left; each draw is made only where written.
 void shock_the_heart(float per_kg) {
     const float r = random();
     if (per_kg * r / 3.0f > ps.dr && ps.ry < rhythm::asystole) ps.ry = rhythm::shocked;
@@ -78,6 +78,8 @@ void shock_the_heart(float per_kg) {
     if (ps.ry == rhythm::atrial_fib && per_kg * random() / 0.8f > ps.dr) ps.ry = rhythm::shocked;
     // In severe acidosis one shock in 25 leaves asystole, even after a conversion.
     if (ps.bic < 10.0f && random() > 0.96f) ps.ry = rhythm::asystole;
+    // Over 8 J/kg the shock harms the heart, but never a shock of 45 J or less: a small child's
+    // lowest energies stay harmless whatever they come to per kilogram.
     if (per_kg > 8.0f && ps.last_shock_joules > 45.0f) {
         ps.ad += (per_kg - 6.0f) / 100.0f;
         ps.problem_flags[13] = 1;

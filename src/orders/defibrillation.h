@@ -1,4 +1,4 @@
 #pragma once
 namespace vantrel {
-void defibrillate(); // procedure 1
+void defibrillate(); // code::defib
 } // namespace vantrel

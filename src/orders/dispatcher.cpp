@@ -3,10 +3,10 @@
 // device or the test.
 #include "orders/dispatcher.h"
 
-#include "base/order_record.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "monitor/debug_screen.h"
 #include "orders/bolus_drugs.h"
 #include "orders/commands.h"
@@ -48,7 +48,9 @@ constexpr Handler kProcedures[] = {
     {code::quit, quit_case},
     {code::temperature, take_temperature},
     {code::hyperventilate, hyperventilate},
-    {7, show_debug}, // no word has codes 7 and 8
+    // No classic word has codes 7 and 8, and the current room's pacing and cardioversion, which
+    // have them, never reach this table: kept as the table has always had them, they never run.
+    {7, show_debug},
     {8, show_debug},
     {code::pacemaker, pacemaker},
     {code::intracardiac, central_access},

@@ -1,8 +1,8 @@
 #include "orders/dose_questions.h"
 
-#include "base/order_record.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "platform/console.h"
 
 #include <string_view>

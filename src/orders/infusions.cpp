@@ -1,10 +1,10 @@
 #include "orders/infusions.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/bolus_drugs.h"
 #include "orders/dose_questions.h"
 #include "orders/procedures.h"
@@ -46,7 +46,7 @@ void iv_limit_reply() {
     locate(message_row_2, text_column);
     print_text(med_nurse);
     print_text("It's running");
-    print_number(100.0f * std::floor(kMaxIvRate * ps.wt / 100.0f));
+    print_number(100.0f * std::floor(kMaxIvRate * ps.wt / 100.0f)); // said to the hundred below
     print_text("cc's/hr.", true);
     press_return();
 }
@@ -83,6 +83,7 @@ void set_catecholamine_infusion() {
         say_at(message_row_2, "", "per kilogram per minute?");
         rate = ask_number("MICROGRAMS: ");
     }
+    // Each pump stops at its drug's highest rate; the epinephrine drip has none.
     switch (order.order_drug) {
     case code::dobutamine:
         ps.dobutamine_rate = std::min(rate, 30.0f);

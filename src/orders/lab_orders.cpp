@@ -35,7 +35,7 @@ void take_chemistry_snapshot() {
 }
 
 // Carbon dioxide follows hyperventilation; a perfused, conscious patient in metabolic acidosis
-// breathes it off to match the bicarbonate instead.
+// breathes it off to match the bicarbonate instead. The random part is drawn in either case.
 float drawn_pco2() {
     const float pco2 = std::floor(8.0f * random() + 36.0f - 15.0f * static_cast<float>(ps.hyp));
     if (ps.bic < 17.0f && ps.bp > 30.0f && ps.dwn < 2 && ps.cns < 0.4f)
@@ -77,6 +77,7 @@ void draw_blood_gases() {
     press_return();
 }
 
+// Read to the ten below at the bedside; unlike the samples drawn, the strip takes its minute.
 void glucose_strip() {
     say(message_row_2, head_nurse, "Glucose is about ", false);
     print_number(std::floor(ps.sgl / 10.0f) * 10.0f);

@@ -2,9 +2,9 @@
 // short reply from the staff, what the staff cannot carry out. The first failing rule decides.
 #include "orders/order_check.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/current_check.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
@@ -131,6 +131,8 @@ int check_unit_and_stop() {
         (unit == code::meq && drug != code::bicarbonate) ||
         (unit == code::mg && drug == code::bicarbonate))
         return 11;
+    // STOP takes a line or a tube, hyperventilation, MAST, oxygen or CPR; the drips were
+    // accepted before this rule, and a bolus cannot be stopped.
     const bool stoppable_procedure =
         order.order_procedure == 0 || order.order_procedure == code::hyperventilate;
     if (order.order_modifier == code::stop &&

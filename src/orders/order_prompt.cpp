@@ -3,10 +3,10 @@
 #include "orders/order_prompt.h"
 
 #include "base/input.h"
-#include "base/order_record.h"
 #include "base/record_events.h"
 #include "base/run_state.h"
 #include "base/screens.h"
+#include "base/typed_order.h"
 #include "orders/order_check.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
@@ -33,7 +33,7 @@ bool read_order_line() {
 void reset_order_record() {
     // The number of the previous order stays: an order without one reuses it.
     const float amount = order.order_amount;
-    order = OrderRecord{};
+    order = TypedOrder{};
     order.order_amount = amount;
 }
 
@@ -41,6 +41,7 @@ void order_prompt() {
     for (;;) {
         reset_order_record();
         if (!read_order_line()) {
+            // An observation of one minute: the minute loop moves on without a dispatch.
             run.observe_minutes = 1;
             return;
         }

@@ -1,7 +1,7 @@
 // The scan of a typed order: one pass over the characters that upper-cases letters, splits words
 // at blanks and "/", collects the one number and files every recognised word by its code's range.
-#include "base/order_record.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
 
@@ -14,7 +14,7 @@ namespace vantrel {
 
 namespace {
 
-// Positions are kept in int16 counters of the order record; typed lines hold at most 44
+// Positions are kept in int16 counters of the typed order; typed lines hold at most 44
 // characters, and anything longer is only scanned this far.
 constexpr int kMaxScanned = 1000;
 

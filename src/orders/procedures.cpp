@@ -3,11 +3,11 @@
 // cost no time; the only delay is the case's IV access minute.
 #include "orders/procedures.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "orders/infusions.h"
 
 namespace vantrel {
@@ -128,7 +128,7 @@ void pacemaker() {
 
 void central_access() {
     // A drug ordered with such a site is not given either: the order ends here.
-    const bool iv_soon = ps.cy + 4 >= ps.iv_access_minute;
+    const bool iv_soon = ps.cy + 4 >= ps.iv_access_minute; // within four minutes
     if (ps.iv == 1) {
         say(message_row_2, head_nurse, "We have a good IV!");
     } else if (iv_soon && ps.iv == 2) {

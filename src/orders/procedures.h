@@ -1,9 +1,10 @@
 #pragma once
 namespace vantrel {
-void iv_line();        // route 50 alone
-void et_tube();        // route 52 alone
-void ng_tube_order();  // route 53 alone
-void hyperventilate(); // procedure 6
-void pacemaker();      // procedure 9
-void central_access(); // procedure 10
+// A route word alone (no drug) is the order for its line or tube.
+void iv_line();        // code::iv alone
+void et_tube();        // code::et alone
+void ng_tube_order();  // code::ng alone
+void hyperventilate(); // code::hyperventilate
+void pacemaker();      // code::pacemaker
+void central_access(); // code::intracardiac
 } // namespace vantrel

@@ -1,7 +1,8 @@
 // The vocabulary: every word of the order language with its code. The code's range files the
-// word into the order record: 1-10 procedures, 11-49 drugs and infusions, 50-59 routes, sites and
+// word into the typed order: 1-10 procedures, 11-49 drugs and infusions, 50-59 routes, sites and
 // tests, 60-69 units, 70-89 modifiers, 90 and above commands. Sorted by code; within a code the
-// words keep the order in which they are looked up.
+// words keep the order in which they are looked up. The scan takes a word's trailing points and
+// commas off before the lookup, so "I.V." is found as I.V and the table has no final points.
 #include "orders/vocabulary.h"
 
 #include "base/room.h"
@@ -10,7 +11,7 @@
 namespace vantrel {
 
 const std::vector<VocabularyEntry>& vocabulary() {
-    // One line per code.
+    // A line or two per code.
     // clang-format off
     static const std::vector<VocabularyEntry> table{
         {"DEFIB", 1}, {"DEFIBRILLATE", 1}, {"CARDIOVERT", 1}, {"CARDIOVERSION", 1}, {"SHOCK", 1},
@@ -54,6 +55,7 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"INTRAMUSCULAR", 56}, {"IM", 56}, {"I.M", 56}, {"MOUTH", 56}, {"PO", 56}, {"P.O", 56},
         {"ORALLY", 56}, {"ORAL", 56},
         {"GAS", 57}, {"ABG", 57}, {"GASES", 57}, {"ABGS", 57}, {"ABG'S", 57}, {"PH", 57},
+        // The singular is known only as misspelt here, as it always was: ELECTROLYTE is no word.
         {"LYTES", 58}, {"ELCTROLYTE", 58}, {"ELECTROLYTES", 58}, {"CHEMISTRY", 58},
         {"DEXTROSTIX", 59}, {"FINGERSTICK", 59},
         {"MG", 60}, {"MILLIGRAM", 60}, {"MILLIGRAMS", 60},
@@ -87,6 +89,8 @@ const std::vector<VocabularyEntry>& vocabulary() {
         {"PER", 97}, {"KG", 97}, {"KILO", 97}, {"POUND", 97}, {"LB", 97}, {"KILOGRAM", 97},
         {"KGM", 97},
         {"DEBUG", 98},
+        // The table's end mark, kept as it always stood: the lookup stops at a code of 0, so "!"
+        // is no word either.
         {"!", 0},
     };
     // clang-format on

@@ -18,7 +18,7 @@ bool is_added_not_stocked_name(std::string_view word);
 void scan_order_line();
 void classify_word(int i);
 
-// The scan without the screen: upper-cases `input_line`, fills the order record and returns the
+// The scan without the screen: upper-cases `input_line`, fills the typed order and returns the
 // echo that scan_order_line prints (the number's digits and dots, each recognised word and the
 // blanks after them).
 std::string scan_order_words();

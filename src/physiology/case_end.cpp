@@ -2,13 +2,13 @@
 // last management-problem checks, the final outcome, the evaluation and the offer to replay.
 #include "physiology/case_end.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/record_events.h"
 #include "base/room.h"
 #include "base/run_state.h"
 #include "base/screens.h"
 #include "base/staff_lines.h"
+#include "base/typed_order.h"
 #include "physiology/current_model.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -149,7 +149,9 @@ void observe() {
     }
     if (ps.ry > rhythm::agonal && ps.bp > 70.0f) {
         flush_keys();
-        // This order takes its own minute; the main loop runs the rest of the observation.
+        // This order takes its own minute; the main loop runs the rest of the observation. The
+        // amount is kept between orders: OBSERVE MINUTES without a number observes for the last
+        // number typed.
         run.observe_minutes = floor_int16(order.order_amount + 0.5f);
         return;
     }

@@ -28,7 +28,9 @@ void set_qrs_shape() {
     }
 }
 
-// Sub-steps 5 to 11: the beat's timing from automaticity, cold, size, filling and calcium.
+// The beat's timing: the gap after the T from automaticity, longer in the cold, shorter in a
+// small child and with a filling off normal; the ST length from that gap and calcium; the PR gap
+// from the conduction block and that gap.
 void set_beat_timing() {
     ps.rr = 110.0f - std::floor(80.0f * ps.au);
     if (ps.temp < 95.0f) ps.rr = ps.rr + 6.0f * std::floor(95.0f - ps.temp);
@@ -44,7 +46,8 @@ void set_beat_timing() {
     ps.pr = std::clamp(ps.pr, 0.0f, 24.0f);
 }
 
-// Sub-steps 12 to 19: the T wave, which also stretches or shortens the gap after it.
+// The T wave by the gap, potassium and calcium, the last test that holds deciding; a very short
+// or very long gap and a very low calcium also stretch or shorten the gap after it.
 void set_t_wave() {
     ps.t = 1;
     if (ps.rr < 12.0f) {
@@ -68,7 +71,8 @@ void set_t_wave() {
     if (ps.ca < 4.5f && ps.rr > 10.0f) ps.rr = ps.rr - 8.0f;
 }
 
-// Sub-steps 20 to 22: the ST segment; deep cold gives the long, humped segment.
+// The ST segment: raised by the heart's damage; deep cold gives a long segment below the
+// baseline and at least a broad T.
 void set_st_segment() {
     ps.st = 1;
     if (ps.ad > 0.1f) ps.st = 3;
@@ -80,8 +84,8 @@ void set_st_segment() {
     ps.stl = std::floor(ps.stl);
 }
 
-// Steps 1 and 2: asystole from a failing pacemaker comes first, even in fibrillation; otherwise
-// fibrillation never ends by itself. True when the rhythm is decided.
+// A failing pacemaker (automaticity under 0.2) stops the heart half the time, even in
+// fibrillation; otherwise fibrillation never ends by itself. True when the rhythm is decided.
 bool keeps_arrest_rhythm() {
     if (ps.au < 0.2f && std::floor(2.0f * random()) == 1.0f) {
         ps.ry = rhythm::asystole;
@@ -90,7 +94,10 @@ bool keeps_arrest_rhythm() {
     return ps.ry == rhythm::v_fib;
 }
 
-// Steps 4 to 9: the ventricular arrhythmias, and asystole holding on. True when decided.
+// Fibrillation by chance (its tendency and a long arrest's push); tachycardia holding on while
+// automaticity stays over 0.4, or starting by chance (the tendency's share doubled by a calcium
+// over 16); asystole holding on unless epinephrine, atropine or isoproterenol win the draw, an
+// acid-base far from normal weighing against them. True when decided.
 bool takes_ventricular_rhythm(float push) {
     if (ps.ry == rhythm::asystole) ps.fp = ps.fp / 2.0f - 0.1f; // kept: the next minute recomputes
     if (random() < push + ps.fp) {
@@ -111,7 +118,8 @@ bool takes_ventricular_rhythm(float push) {
     return false;
 }
 
-// Steps 14 to 16: the organised rhythm by conduction block, and atrial fibrillation by chance.
+// The organised rhythm by conduction block (2:1 over 0.4, complete over 0.7), or, in an
+// irritable heart, atrial fibrillation one time in ten.
 void choose_organised_rhythm() {
     ps.ry = ps.cb > 0.4f ? rhythm::block_2_to_1 : rhythm::sinus;
     if (ps.fp > 0.3f && random() > 0.9f) {

@@ -37,6 +37,11 @@ void set_flag(int index, bool condition) {
 
 } // namespace
 
+// The case's own course, by its special problem: atrial fibrillation takes over any organised
+// rhythm (and a heart just shocked), potassium climbs until minute 18 (the NG tube slows it),
+// a swallowed narcotic is still absorbed (the NG tube slows it), volume comes back while the
+// catecholamines are high, the heart is damaged while the pressure stays very low after minute 5,
+// or the patient bleeds.
 void apply_case_drift() {
     if (ps.xl == problem::atrial_fib_drift && (ps.ry == rhythm::shocked || ps.ry > 5)) {
         ps.ry = rhythm::atrial_fib;
@@ -70,7 +75,8 @@ void clamp_heart_parameters() {
 
 namespace {
 
-// Steps 1 to 8: the parameters from drugs, damage and potassium.
+// The base parameters afresh from volume, the MAST trousers, the drug levels, the heart's damage
+// and the case's constants; and the serum potassium, which acidosis raises above the body's.
 void derive_base_parameters() {
     ps.fv = ps.mast + ps.vol + ps.vol * ps.dfv - ps.narc / 3.0f + ps.epic / 70.0f;
     ps.au = 1.0f - 10.0f * ps.dig + ps.epic / 36.0f;
@@ -83,7 +89,8 @@ void derive_base_parameters() {
     ps.au = ps.au - ps.ad * ps.imi;
 }
 
-// Steps 9 and 10: hypothermia.
+// Hypothermia: under 94 °F the pacemaker slows and the block grows; under 92 the heart also
+// weakens and grows irritable.
 void apply_temperature() {
     if (ps.temp < 94.0f) {
         ps.au = ps.au - (94.0f - ps.temp) / 22.0f;
@@ -95,7 +102,8 @@ void apply_temperature() {
     }
 }
 
-// Steps 11 to 13: calcium.
+// Calcium: a low one weakens the pacemaker and the muscle and irritates; a high one strengthens
+// them, and above 12 it blocks, irritates and weakens again.
 void apply_calcium() {
     if (ps.ca < 8.0f) {
         ps.au = ps.au - squared((8.0f - ps.ca) / 8.0f);
@@ -113,7 +121,8 @@ void apply_calcium() {
     }
 }
 
-// Steps 14 to 17: acid-base and ventilation.
+// Acid-base: alkalosis over 30 and acidosis under 19 (more under 9) irritate and weaken the
+// heart; ventilation halves the irritability and props up a weak pacemaker and muscle.
 void apply_acid_base() {
     if (ps.bic > 30.0f) {
         ps.au = ps.au - (ps.bic - 30.0f) / 38.0f;
@@ -135,7 +144,8 @@ void apply_acid_base() {
     }
 }
 
-// Steps 18 to 22: potassium (with calcium's protection) and glucose.
+// Potassium: a high one slows the pacemaker, irritates, weakens and blocks (calcium over 9 eases
+// the irritation and the block); a low one irritates. A glucose under 30 weakens the muscle.
 void apply_potassium_and_glucose() {
     if (ps.k > 5.5f) {
         const float excess = squared((ps.k - 5.5f) / 6.0f);
@@ -152,7 +162,8 @@ void apply_potassium_and_glucose() {
     }
 }
 
-// Steps 24 to 31: the drug-effect fields and the fibrillation probability.
+// The drug-effect fields scale the parameters, and the chance of fibrillation this minute follows
+// from the irritability, the case's sensitivity, catecholamines, digoxin and a glucose under 20.
 void apply_drug_effects() {
     ps.dr = ps.dr * (1.0f + ps.dfe);
     clamp_heart_parameters();
@@ -179,7 +190,8 @@ void derive_heart_parameters() {
 
 namespace {
 
-// Steps 1 to 5: lidocaine level and its damping of irritability.
+// The lidocaine level: the drip adds to it, a fixed and a proportional part leave each minute.
+// After a bolus the level damps irritability and fibrillation; above 12 it also weakens the heart.
 void apply_lidocaine() {
     ps.lido = ps.lido - 0.2f - ps.lido / 40.0f + 30.0f * ps.lidocaine_rate / weight_divisor();
     if (ps.lido < 0.0f) ps.lido = 0.0f;
@@ -196,7 +208,7 @@ void apply_lidocaine() {
     clamp_heart_parameters();
 }
 
-// Steps 6 to 10: the catecholamine infusions. Dopamine and dobutamine act only above
+// The catecholamine drips, on the parameters just derived. Dopamine and dobutamine act only above
 // 1 microgram/kg/min, which also keeps their roots real.
 void apply_catecholamines() {
     if (ps.epinephrine_rate > 0.0f) {
@@ -223,7 +235,8 @@ void apply_catecholamines() {
     }
 }
 
-// Steps 11 to 14: IV fluid, the potassium in it, and glucose with insulin.
+// The IV fluid fills the circulation and dilutes the blood; the potassium in it and the
+// glucose-insulin drip move the body's potassium; an overfilled circulation loses a little.
 void apply_fluids() {
     if (ps.iv_rate > 0.0f) {
         ps.vol = ps.vol + 0.0005f * ps.iv_rate;
@@ -244,7 +257,9 @@ void apply_drug_kinetics() {
     if (in_current_room()) current_room_kinetics();
 }
 
-// `heart_rate` and `bp` are still the previous minute's values here.
+// `heart_rate` and `bp` are still the previous minute's values here. A sample age over 60 means
+// none was ever drawn (they start at 61); the blood gas is looked for once, at the head of
+// minute 6, so it had to be drawn in minutes 0 to 5.
 void check_problems_each_minute() {
     set_flag(1, ps.cy > 10 && ps.cy > ps.iv_access_minute + 3 && ps.bic < 18.0f);
     set_flag(5, ps.lidocaine_given > 0 && ps.lido < 10.0f);
@@ -261,7 +276,8 @@ void check_problems_each_minute() {
 
 namespace {
 
-// Steps 1 to 10: the systolic pressure from contractility, filling, temperature and rate.
+// The systolic pressure from contractility and filling, flattened above 120, lowered by cold and
+// by a rate under 55 or over 115, lifted toward 110 by the case's reserve; none without output.
 void compute_blood_pressure() {
     ps.bp = 130.0f * ps.ct;
     if (ps.bp > 0.0f)
@@ -279,7 +295,8 @@ void compute_blood_pressure() {
     if (ps.ry < 5 && ps.ry != rhythm::v_tach) ps.bp = 0.0f; // no output in 0, 1, 3, 4
 }
 
-// Steps 11 to 14: catecholamine decay, warming, the acidosis of a poor circulation.
+// The catecholamine level falls by 1, warming or cooling moves the temperature, a pressure under
+// 70 makes acid (faster without tube and ventilation) and one over 90 slowly clears it.
 void apply_decay_and_acid_base() {
     if (ps.epic > 1.0f)
         ps.epic = ps.epic - 1.0f;
@@ -308,7 +325,10 @@ void cool_when_unperfused() {
     if (ps.bp < 50.0f) ps.temp = ps.temp - 0.1f * (50.0f - ps.bp) / 50.0f;
 }
 
-// Steps 17 to 19: the down counter, then myocardial and brain damage from it.
+// The down counter: one up for a minute under 15, one down for a minute over 60, never past 12.
+// From 10 on, with the pressure still at most 15, the heart is damaged; over 3, from minute 3,
+// with the pressure at most 10, the brain: each faster in a susceptible patient, without an
+// airway, in alkalosis, and the brain in heat stroke.
 void accumulate_damage() {
     const int old = ps.dwn;
     const int next =
@@ -326,8 +346,9 @@ void accumulate_damage() {
     if (ps.cns > 1.0f) ps.cns = 1.0f;
 }
 
-// Steps 20 and 21: the IV comes in, and samples ripen. A result screen waits for RETURN; ESC
-// there leaves the minute unfinished.
+// The IV being started comes in at its access minute, and the samples age: the chemistry shows
+// 10 minutes after its draw, the blood gas 5. A result screen waits for RETURN; ESC there leaves
+// the minute unfinished.
 void deliver_delayed_events() {
     if (ps.iv == 2 && ps.cy == ps.iv_access_minute) show_iv_started();
     ps.lab_age = static_cast<i16>(ps.lab_age < 32767 ? ps.lab_age + 1 : ps.lab_age);

@@ -84,9 +84,9 @@ void open_input(std::string_view name) {
     if (!safe_name(name)) raise_error("bad file name");
     std::string content, reason;
     switch (read_bounded_file(data_dir() + "/" + std::string(name), content, reason)) {
-    case ReadResult::ok:
+    case FileRead::ok:
         break;
-    case ReadResult::cannot_open:
+    case FileRead::cannot_open:
         raise_error("cannot open " + std::string(name));
     default: // a FIFO, a device or a file too large is as unusable as a malformed one
         raise_error("cannot read " + std::string(name) + ": " + reason);

@@ -364,11 +364,11 @@ std::string html_path_beside(const std::string& record_path) {
 
 int debrief_record_file(const std::string& path, bool html, std::ostream& out, std::ostream& err) {
     std::string text, reason;
-    if (read_bounded_file(path, text, reason, kMaxRecordBytes) != vantrel::ReadResult::ok) {
+    if (read_bounded_file(path, text, reason, kMaxRecordBytes) != vantrel::FileRead::ok) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
         return 2;
     }
-    const ReadResult read = record_from_json(text);
+    const ParsedRecord read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << terminal_safe(read.detail) << "\n";
         return 2;

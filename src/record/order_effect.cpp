@@ -3,8 +3,8 @@
 // a drug, a drug over a route.
 #include "record/order_effect.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
+#include "base/typed_order.h"
 #include "orders/current_codes.h"
 
 #include <array>
@@ -111,7 +111,7 @@ const char* unit_name(std::int16_t unit) {
     }
 }
 
-std::int16_t acting_code(const OrderRecord& o) {
+std::int16_t acting_code(const TypedOrder& o) {
     if (o.order_command != 0) return o.order_command;
     if (o.order_procedure != 0) return o.order_procedure;
     if (o.order_drug != 0) return o.order_drug;
@@ -120,7 +120,7 @@ std::int16_t acting_code(const OrderRecord& o) {
 
 } // namespace
 
-Effect effect_of(const OrderRecord& o, double weight) {
+Effect effect_of(const TypedOrder& o, double weight) {
     Effect e;
     const Named* n = find_name(acting_code(o));
     if (n == nullptr) {

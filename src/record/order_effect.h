@@ -6,13 +6,13 @@
 #include <vector>
 
 namespace vantrel {
-struct OrderRecord;
+struct TypedOrder;
 struct PatientState;
 } // namespace vantrel
 
 namespace vantrel::record {
 
-Effect effect_of(const OrderRecord& order, double weight);
+Effect effect_of(const TypedOrder& order, double weight);
 std::vector<std::string> drips_running(const PatientState& patient);
 std::string rhythm_name(int code);
 

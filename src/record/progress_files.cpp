@@ -25,7 +25,7 @@ std::vector<Attempt> attempts_of(const std::vector<IndexEntry>& entries) {
 // A file of the folder: a regular file (not a link), of bounded size; empty otherwise.
 std::string read_plain_file(const fs::path& path, std::size_t limit) {
     std::string text, reason;
-    if (read_bounded_file(path.string(), text, reason, limit, false) != vantrel::ReadResult::ok)
+    if (read_bounded_file(path.string(), text, reason, limit, false) != vantrel::FileRead::ok)
         return "";
     return text;
 }
@@ -58,7 +58,7 @@ std::vector<IndexEntry> entries_from_records(const std::string& folder) {
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         const std::string name = item.path().filename().string();
         if (name.empty() || name.front() == '.' || item.path().extension() != ".json") continue;
-        const ReadResult read = record_from_json(read_plain_file(item.path(), kMaxRecordBytes));
+        const ParsedRecord read = record_from_json(read_plain_file(item.path(), kMaxRecordBytes));
         if (read.error != ReadError::none) continue; // another program's file, or damaged
         const std::string page = name.substr(0, name.size() - 5) + ".html";
         const bool has_page = fs::is_regular_file(fs::symlink_status(fs::path(folder) / page, ec));

@@ -77,7 +77,7 @@ std::string shown_name(std::string_view name) {
 // fill its memory nor show another file's contents in the index.
 std::string read_text(const fs::path& path, std::size_t limit = kMaxRecordBytes) {
     std::string text, reason;
-    if (read_bounded_file(path.string(), text, reason, limit, false) != vantrel::ReadResult::ok)
+    if (read_bounded_file(path.string(), text, reason, limit, false) != vantrel::FileRead::ok)
         return "";
     return text;
 }
@@ -269,10 +269,10 @@ FolderScan scan_folder(const fs::path& folder) {
             f = std::move(hit->second);
         } else {
             std::string text, why;
-            const vantrel::ReadResult got =
+            const vantrel::FileRead got =
                 read_bounded_file((folder / name).string(), text, why, kMaxRecordBytes, false);
-            const ReadResult read = record_from_json(text);
-            if (got == vantrel::ReadResult::too_large)
+            const ParsedRecord read = record_from_json(text);
+            if (got == vantrel::FileRead::too_large)
                 why = std::string("is ").append(why).append(", more than a case record");
             else if (read.error == ReadError::beyond_bounds)
                 why = read.detail;

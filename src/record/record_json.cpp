@@ -308,8 +308,8 @@ std::string record_to_json(const CaseRecord& r) {
     return os.str();
 }
 
-ReadResult record_from_json(std::string_view text) {
-    ReadResult result;
+ParsedRecord record_from_json(std::string_view text) {
+    ParsedRecord result;
     const JsonBounds bounds; // a record's lists hold minutes, orders and lines: tens to hundreds
     JsonFault fault = JsonFault::none;
     const std::optional<Json> j = parse_json(text, bounds, &fault);

@@ -11,12 +11,12 @@ std::string record_to_json(const CaseRecord& record);
 
 enum class ReadError { none, not_json, beyond_bounds, newer_schema, bad_field };
 
-struct ReadResult {
+struct ParsedRecord {
     ReadError error = ReadError::none;
     std::string detail; // the field or the reason, for the one-line message
     CaseRecord record;
 };
 
-ReadResult record_from_json(std::string_view text);
+ParsedRecord record_from_json(std::string_view text);
 
 } // namespace vantrel::record

@@ -1,11 +1,11 @@
 // The case recorder: copies what the screens show into a plain record while a case runs. It reads
-// the records the screens are drawn from and the page itself, and never changes either.
+// the shared state the screens are drawn from and the page itself, and never changes either.
 #include "record/recorder.h"
 
-#include "base/order_record.h"
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "base/run_state.h"
+#include "base/typed_order.h"
 #include "flow/catalogue.h"
 #include "orders/current_codes.h"
 #include "platform/bounded_file.h"
@@ -328,7 +328,7 @@ std::string case_file_hash(const std::string& case_file) {
     }
     if (case_file.empty() || case_file.front() == '.') return "";
     std::string bytes, reason;
-    if (read_bounded_file(data_dir() + "/" + case_file, bytes, reason) != vantrel::ReadResult::ok)
+    if (read_bounded_file(data_dir() + "/" + case_file, bytes, reason) != vantrel::FileRead::ok)
         return "";
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (const char c : bytes) {

@@ -63,7 +63,7 @@ inline const std::string kToFirstMinute = std::string(kToMainMenu) + "n{RET}{RET
 // which the menu says instead of asking), then RETURN at the options reminder and under the
 // history. Empty when no problem lists the file.
 inline std::string keys_to_case(std::string_view file) {
-    const std::string letters = driver::problem_menu_keys(file);
+    const std::string letters = scripted::problem_menu_keys(file);
     if (letters.empty()) return "";
     return std::string(kToMainMenu) + "S" + letters + (letters.size() == 1 ? "{RET}" : "") +
            "{RET}{RET}";

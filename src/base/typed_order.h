@@ -1,11 +1,11 @@
 #pragma once
-// The order record: filled anew for each typed order by the scan and the check, read by the
+// The typed order: filled anew for each typed order by the scan and the check, read by the
 // dispatcher and every handler.
 #include <cstdint>
 
 namespace vantrel {
 
-struct OrderRecord {
+struct TypedOrder {
     std::int16_t order_procedure = 0; // 1..10
     std::int16_t order_drug = 0;      // 11..49
     std::int16_t order_route = 0;     // 50..59
@@ -23,7 +23,7 @@ struct OrderRecord {
     std::int16_t added_not_stocked = 0; // 1: the line names a drug of current practice not stocked
 };
 
-extern OrderRecord order;
+extern TypedOrder order;
 
 // Vocabulary code ranges and the codes the handlers test.
 namespace code {

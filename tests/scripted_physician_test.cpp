@@ -20,35 +20,35 @@ namespace {
 const std::string kManagements = std::string(VANTREL_SOURCE_DATA) + "/../tools/managements";
 
 std::string parse_error(const std::string& text) {
-    std::vector<driver::Rule> rules;
+    std::vector<scripted::Rule> rules;
     std::string error;
-    EXPECT_FALSE(driver::parse_management(text, rules, error)) << text;
+    EXPECT_FALSE(scripted::parse_management(text, rules, error)) << text;
     return error;
 }
 
-std::vector<driver::Rule> parsed(const std::string& text) {
-    std::vector<driver::Rule> rules;
+std::vector<scripted::Rule> parsed(const std::string& text) {
+    std::vector<scripted::Rule> rules;
     std::string error;
-    EXPECT_TRUE(driver::parse_management(text, rules, error)) << error;
+    EXPECT_TRUE(scripted::parse_management(text, rules, error)) << error;
     return rules;
 }
 
 // Plays `file` once with `management`, calling `at_prompt` at every order prompt with the view.
 void play_once(const std::string& file, const std::string& management,
-               const std::function<void(const driver::View&)>& at_prompt,
+               const std::function<void(const scripted::View&)>& at_prompt,
                unsigned long long seed = 3) {
-    driver::ScriptedDoctor* self = nullptr;
-    driver::ScriptedDoctor doctor(file, parsed(management), 1, [&] {
+    scripted::ScriptedPhysician* self = nullptr;
+    scripted::ScriptedPhysician doctor(file, parsed(management), 1, [&] {
         at_prompt(self->view());
         return true;
     });
     self = &doctor;
-    ASSERT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, seed), 0) << doctor.failure();
+    ASSERT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, seed), 0) << doctor.failure();
     ASSERT_EQ(doctor.results().size(), 1u);
 }
 
-float value(const driver::View& v, const char* name) {
-    const std::optional<float> x = driver::field_value(v, name);
+float value(const scripted::View& v, const char* name) {
+    const std::optional<float> x = scripted::field_value(v, name);
     EXPECT_TRUE(x.has_value()) << name;
     return x.value_or(-1.0f);
 }
@@ -88,21 +88,21 @@ TEST(ManagementLanguage, RefusesMalformedRules) {
 
 TEST(ManagementLanguage, EveryVisibleFieldParsesAndHasAValue) {
     std::string text;
-    for (std::string_view f : driver::visible_fields())
+    for (std::string_view f : scripted::visible_fields())
         text += "once " + std::string(f) + ">=0 : wait\n";
-    const std::vector<driver::Rule> rules = parsed(text + "every 3 ry<3 wt>=45 : defib = 200, 1");
-    ASSERT_EQ(rules.size(), driver::visible_fields().size() + 1);
+    const std::vector<scripted::Rule> rules = parsed(text + "every 3 ry<3 wt>=45 : defib = 200, 1");
+    ASSERT_EQ(rules.size(), scripted::visible_fields().size() + 1);
     EXPECT_EQ(rules.back().every, 3);
     EXPECT_EQ(rules.back().order, "defib");
     EXPECT_EQ(rules.back().answers, (std::vector<std::string>{"200", "1"}));
 
     // Results have no value before their screen, nor the age before the history; every other
     // field always has one.
-    driver::View fresh;
-    for (std::string_view f : driver::visible_fields()) {
+    scripted::View fresh;
+    for (std::string_view f : scripted::visible_fields()) {
         const bool result = f == "k" || f == "ca" || f == "bic" || f == "ph" || f == "pco2" ||
                             f == "po2" || f == "sgl" || f == "temp" || f == "age";
-        EXPECT_EQ(driver::field_value(fresh, f).has_value(), !result) << f;
+        EXPECT_EQ(scripted::field_value(fresh, f).has_value(), !result) << f;
     }
 }
 
@@ -115,15 +115,15 @@ TEST(ManagementLanguage, EveryShippedManagementParses) {
         for (const auto& e : std::filesystem::directory_iterator(errors)) files.push_back(e.path());
     for (const auto& path : files) {
         SCOPED_TRACE(path.string());
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        EXPECT_TRUE(driver::read_management_file(path.string(), rules, error)) << error;
+        EXPECT_TRUE(scripted::read_management_file(path.string(), rules, error)) << error;
         EXPECT_FALSE(rules.empty());
     }
     // Every common error belongs to a case of the catalogue.
     if (std::filesystem::is_directory(errors)) {
         for (const auto& e : std::filesystem::directory_iterator(errors))
-            EXPECT_FALSE(driver::problem_menu_keys(e.path().filename().string()).empty())
+            EXPECT_FALSE(scripted::problem_menu_keys(e.path().filename().string()).empty())
                 << e.path();
     }
 }
@@ -142,7 +142,7 @@ TEST(StatedWeight, FirstWeightOfAText) {
         {"5 kgm of something", 0.0f},
     };
     for (const Case& c : cases) {
-        const std::optional<float> w = driver::stated_weight(c.text);
+        const std::optional<float> w = scripted::stated_weight(c.text);
         if (c.kg == 0.0f)
             EXPECT_FALSE(w.has_value()) << c.text;
         else
@@ -167,7 +167,7 @@ TEST(StatedAge, FirstAgeOfAText) {
         {"No age", -1.0f},
     };
     for (const Case& c : cases) {
-        const std::optional<float> age = driver::stated_age(c.text);
+        const std::optional<float> age = scripted::stated_age(c.text);
         if (c.years < 0.0f)
             EXPECT_FALSE(age.has_value()) << c.text;
         else
@@ -192,7 +192,7 @@ TEST(DosesPerKilogram, AreWorkedOutForTheWeightAndCapped) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        EXPECT_TRUE(driver::expand_doses(text, c.wt)) << c.text;
+        EXPECT_TRUE(scripted::expand_doses(text, c.wt)) << c.text;
         EXPECT_EQ(text, c.typed) << c.text;
     }
     for (const char* bad :
@@ -200,24 +200,24 @@ TEST(DosesPerKilogram, AreWorkedOutForTheWeightAndCapped) {
           "epi {0.01*wt mg", "epi {0.01*ht} mg", "epi {-1*wt} mg"}) {
         std::string text = bad;
         std::string error;
-        EXPECT_FALSE(driver::expand_doses(text, 10.0f, &error)) << bad;
+        EXPECT_FALSE(scripted::expand_doses(text, 10.0f, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
         EXPECT_NE(parse_error(std::string("once : ") + bad).find("line 1"), std::string::npos);
     }
     EXPECT_NE(parse_error("once : defib = {2*wt max}").find("dose per kg"), std::string::npos);
 }
 
-TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAgeAndTheWeight) {
+TEST(ScriptedPhysician, EveryShippedHistoryStatesAnAgeAndTheWeight) {
     // STANDARD doses a child by weight and an adult by the adult dose: it must know which. Every
     // dose a trainee works out rests on the weight the history states, so it must be near the
     // weight the model uses.
     for (std::string_view file : all_case_files()) {
         SCOPED_TRACE(std::string(file));
-        driver::ScriptedDoctor* self = nullptr;
+        scripted::ScriptedPhysician* self = nullptr;
         std::optional<float> age;
         bool stated = false;
         float wt = 0.0f, model_wt = 0.0f;
-        driver::ScriptedDoctor doctor(std::string(file), {}, 1, [&] {
+        scripted::ScriptedPhysician doctor(std::string(file), {}, 1, [&] {
             age = self->view().age;
             stated = self->view().history_weight;
             wt = self->view().wt;
@@ -225,7 +225,7 @@ TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAgeAndTheWeight) {
             return false;
         });
         self = &doctor;
-        driver::play_program(doctor, VANTREL_SOURCE_DATA, 1);
+        scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
         ASSERT_TRUE(age.has_value());
         EXPECT_EQ(*age < 18.0f, file.substr(0, 4) == "PEDI") << *age;
         EXPECT_TRUE(stated);
@@ -233,17 +233,17 @@ TEST(ScriptedDoctor, EveryShippedHistoryStatesAnAgeAndTheWeight) {
     }
 }
 
-TEST(ScriptedDoctor, ReadsThePanelAsTheProgramComposedIt) {
+TEST(ScriptedPhysician, ReadsThePanelAsTheProgramComposedIt) {
     // Cases that pass through arrest, low pressure and recovery under their managements.
     for (const char* file : {"EASY.O", "PEDI.N", "DIFF.J", "EASY.H"}) {
         SCOPED_TRACE(file);
-        std::vector<driver::Rule> rules;
+        std::vector<scripted::Rule> rules;
         std::string error;
-        ASSERT_TRUE(driver::read_management_file(kManagements + "/" + file, rules, error));
-        driver::ScriptedDoctor* self = nullptr;
+        ASSERT_TRUE(scripted::read_management_file(kManagements + "/" + file, rules, error));
+        scripted::ScriptedPhysician* self = nullptr;
         int prompts = 0, with_pressure = 0;
-        driver::ScriptedDoctor doctor(file, rules, 1, [&] {
-            const driver::View& v = self->view();
+        scripted::ScriptedPhysician doctor(file, rules, 1, [&] {
+            const scripted::View& v = self->view();
             ++prompts;
             EXPECT_EQ(v.cy, ps.cy);
             EXPECT_EQ(v.ry, ps.ry);
@@ -264,17 +264,17 @@ TEST(ScriptedDoctor, ReadsThePanelAsTheProgramComposedIt) {
             return true;
         });
         self = &doctor;
-        ASSERT_EQ(driver::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
+        ASSERT_EQ(scripted::play_program(doctor, VANTREL_SOURCE_DATA, 11), 0) << doctor.failure();
         EXPECT_GT(prompts, 5);
         EXPECT_GT(with_pressure, 0);
     }
 }
 
-TEST(ScriptedDoctor, KnowsAResultOnlyOnceItsScreenHasBeenShown) {
+TEST(ScriptedPhysician, KnowsAResultOnlyOnceItsScreenHasBeenShown) {
     int chemistry_minute = -1, gas_minute = -1;
     float measured_temp = 0.0f;
     play_once("EASY.O", "once : lytes\nonce : abg\nonce : temp\nonce : dextrostix",
-              [&](const driver::View& v) {
+              [&](const scripted::View& v) {
                   if (v.k && chemistry_minute < 0) chemistry_minute = static_cast<int>(v.cy);
                   if (v.ph && gas_minute < 0) gas_minute = static_cast<int>(v.cy);
                   if (chemistry_minute < 0) {
@@ -312,10 +312,10 @@ TEST(ScriptedDoctor, KnowsAResultOnlyOnceItsScreenHasBeenShown) {
     EXPECT_LE(chemistry_minute, 13);
 }
 
-TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
+TEST(ScriptedPhysician, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
     // EASY.L starts with an IV in: every dose is given.
     int first = -1;
-    play_once("EASY.L", "every 3 : epi 1 mg", [&](const driver::View& v) {
+    play_once("EASY.L", "every 3 : epi 1 mg", [&](const scripted::View& v) {
         const int m = static_cast<int>(v.cy);
         if (m == 0) {
             ASSERT_EQ(value(v, "iv"), 1.0f) << "the case no longer starts with an IV";
@@ -337,7 +337,7 @@ TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
     float shocks_before = 0.0f, minute_before = 0.0f, shock_minute = -1.0f;
     play_once(
         "EASY.A", "every 1 iv=0 et=0 : epi 1 mg\nonce : lytes\nevery 2 ry<3 : defib 200",
-        [&](const driver::View& v) {
+        [&](const scripted::View& v) {
             if (value(v, "iv") == 0.0f && value(v, "et") == 0.0f) {
                 EXPECT_EQ(value(v, "epi_doses"), 0.0f) << "minute " << v.cy;
                 EXPECT_EQ(value(v, "since_epi"), 999.0f);
@@ -353,10 +353,10 @@ TEST(ScriptedDoctor, CountsItsOwnBolusesAndShocksButNotRefusedOnes) {
     EXPECT_GE(shock_minute, 0.0f) << "EASY.A no longer starts in a shockable rhythm";
 }
 
-TEST(ScriptedDoctor, TakesTheWeightTheHistoryStates) {
+TEST(ScriptedPhysician, TakesTheWeightTheHistoryStates) {
     // PEDI.A is an infant whose history gives his weight.
     bool seen = false;
-    play_once("PEDI.A", "once : wait", [&](const driver::View& v) {
+    play_once("PEDI.A", "once : wait", [&](const scripted::View& v) {
         seen = true;
         EXPECT_TRUE(v.history_weight);
         EXPECT_GT(v.wt, 2.0f);

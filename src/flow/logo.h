@@ -1,0 +1,5 @@
+#pragma once
+namespace vantrel {
+// The opening graphic.
+void draw_logo();
+} // namespace vantrel
