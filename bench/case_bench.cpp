@@ -7,9 +7,8 @@
 #include "casefile/case_loader.h"
 #include "flow/catalogue.h"
 #include "flow/headless_run.h"
+#include "flow/main_loop.h"
 #include "monitor/ekg_trace.h"
-#include "physiology/rhythm.h"
-#include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
@@ -85,13 +84,7 @@ void BM_CaseMinute(benchmark::State& state) {
     for (auto _ : state) {
         ps = loaded;
         ps.cy = 0;
-        apply_case_drift();
-        derive_heart_parameters();
-        apply_drug_kinetics();
-        check_problems_each_minute();
-        select_rhythm();
-        redraw_monitor();
-        end_of_minute_update();
+        run_minute_steps();
         segments += pen.segments;
         benchmark::DoNotOptimize(ps.bp);
     }

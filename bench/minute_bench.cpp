@@ -3,8 +3,7 @@
 // beside it, to show where the time of a minute goes.
 #include "base/patient_state.h"
 #include "base/run_state.h"
-#include "monitor/ekg_trace.h"
-#include "physiology/rhythm.h"
+#include "flow/main_loop.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/frontend.h"
@@ -39,13 +38,7 @@ static void BM_WholeMinute(benchmark::State& state) {
     neutral_patient();
     for (auto _ : state) {
         keep_in_first_minute();
-        apply_case_drift();
-        derive_heart_parameters();
-        apply_drug_kinetics();
-        check_problems_each_minute();
-        select_rhythm();
-        redraw_monitor();
-        end_of_minute_update();
+        run_minute_steps();
         benchmark::DoNotOptimize(ps.bp);
     }
     set_front_end(nullptr);
@@ -56,11 +49,7 @@ static void BM_ModelOnly(benchmark::State& state) {
     neutral_patient();
     for (auto _ : state) {
         keep_in_first_minute();
-        apply_case_drift();
-        derive_heart_parameters();
-        apply_drug_kinetics();
-        check_problems_each_minute();
-        select_rhythm();
+        run_model_steps();
         benchmark::DoNotOptimize(ps.fp);
     }
 }

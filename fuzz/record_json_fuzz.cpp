@@ -91,10 +91,10 @@ void check_replay(const std::uint8_t* data, std::size_t size) {
     std::ostringstream out, err;
     const int status =
         replay_record_file(fuzz::scratch_dir() + "/record.json", data_copy(), out, err);
-    if (status == kReplaySame) {
+    if (status == vantrel::kStatusOk) {
         if (!one_printable_line(out.str()) || !err.str().empty())
             fail("a same replay's output", out.str());
-    } else if (status == kReplayBadRecord || status == kReplayDiffers) {
+    } else if (status == vantrel::kStatusUsage || status == vantrel::kStatusDiffers) {
         if (!one_printable_line(err.str()) || !out.str().empty())
             fail("a refusal's output", err.str());
     } else {

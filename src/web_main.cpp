@@ -13,6 +13,7 @@
 #include "drivers/watch.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "platform/frontend.h"
 #include "platform/frontends/web/web_frontend.h"
 #include "record/progress.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -136,10 +138,12 @@ bool plan_web_rewind(const WebOptions& options, record::RewindPlan& plan) {
 } // namespace
 
 int main() {
-    reset_shared_state();
-    reset_platform();
+    // The progress and a rewind's plan read the data folder before the run itself starts.
+    clear_run();
     set_data_dir(kWebDataDir);
     const WebOptions options = web_page_options();
+    const std::optional<unsigned long long> seed =
+        options.fixed_seed ? std::optional<unsigned long long>(options.seed) : std::nullopt;
     set_room(options.current_room ? Room::current : Room::classic);
     record::RewindPlan plan;
     const bool rewind = options.watch.empty() && !options.drill && !options.rewind.empty() &&
@@ -151,11 +155,8 @@ int main() {
         web_notice("There is no case " + options.first_case.substr(0, 40) + " to practise.");
     const std::string first_case =
         named_case && known_case(options.first_case) ? options.first_case : std::string();
-    reset_shared_state();
-    reset_platform();
-    set_data_dir(kWebDataDir);
-    set_run_seed(options.fixed_seed, options.seed);
     const auto fe = make_web_front_end(options);
+    start_run(fe.get(), kWebDataDir, seed);
     if (!options.watch.empty()) {
         // A record to watch, played on the canvas; its pauses are silent notes, which give the
         // browser its turns (the viewer's keys come in meanwhile).
@@ -163,7 +164,7 @@ int main() {
         std::vector<record::TakenKey> keys;
         std::ostringstream why;
         if (record::check_playable_record(options.watch, "the record", kWebDataDir, r, keys, why) ==
-            record::kReplaySame) {
+            kStatusOk) {
             // A record is watched in the room it was made in, whatever the page's switch says.
             set_room(room_from_name(r.room).value_or(Room::classic));
             record::WatchOptions wo;
@@ -174,12 +175,8 @@ int main() {
         std::string line = why.str();
         while (!line.empty() && line.back() == '\n') line.pop_back();
         web_refuse_watch(line);
-        reset_shared_state();
-        reset_platform();
-        set_data_dir(kWebDataDir);
-        set_run_seed(options.fixed_seed, options.seed);
+        start_run(fe.get(), kWebDataDir, seed); // the program as usual, from a fresh start
     }
-    set_front_end(fe.get());
     // Every finished record and its debrief go to the page, which shows them under the canvas.
     record::begin_handoff_records(
         [](const record::CaseRecord&, const std::string& json, const std::string& html) {

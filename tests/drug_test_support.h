@@ -8,6 +8,7 @@
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
+#include "state_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -58,96 +59,6 @@ class Keys {
 
 inline std::string row(int r) {
     return row_text(page(), r);
-}
-
-// The names of the fields that differ between two patient states.
-inline std::vector<std::string> changed_fields(const PatientState& a, const PatientState& b) {
-    std::vector<std::string> changed;
-    auto note = [&](const char* name, bool same) {
-        if (!same) changed.emplace_back(name);
-    };
-#define VANTREL_FIELD(f) note(#f, a.f == b.f)
-    VANTREL_FIELD(xl);
-    VANTREL_FIELD(wt);
-    VANTREL_FIELD(cy);
-    VANTREL_FIELD(clock_hour);
-    VANTREL_FIELD(clock_minute);
-    VANTREL_FIELD(bic);
-    VANTREL_FIELD(tk);
-    VANTREL_FIELD(k);
-    VANTREL_FIELD(ca);
-    VANTREL_FIELD(sgl);
-    VANTREL_FIELD(temp);
-    VANTREL_FIELD(vol);
-    VANTREL_FIELD(hct);
-    VANTREL_FIELD(bun);
-    VANTREL_FIELD(narc);
-    VANTREL_FIELD(dig);
-    VANTREL_FIELD(tatr);
-    VANTREL_FIELD(epic);
-    VANTREL_FIELD(lido);
-    VANTREL_FIELD(et);
-    VANTREL_FIELD(hyp);
-    VANTREL_FIELD(iv);
-    VANTREL_FIELD(iv_access_minute);
-    VANTREL_FIELD(iv_rate);
-    VANTREL_FIELD(kcl_per_liter);
-    VANTREL_FIELD(glucose_insulin_on);
-    VANTREL_FIELD(dobutamine_rate);
-    VANTREL_FIELD(dopamine_rate);
-    VANTREL_FIELD(isoproterenol_rate);
-    VANTREL_FIELD(epinephrine_rate);
-    VANTREL_FIELD(lidocaine_rate);
-    VANTREL_FIELD(lidocaine_given);
-    VANTREL_FIELD(heat);
-    VANTREL_FIELD(mast);
-    VANTREL_FIELD(ng_tube);
-    VANTREL_FIELD(last_shock_joules);
-    VANTREL_FIELD(ad);
-    VANTREL_FIELD(cns);
-    VANTREL_FIELD(dwn);
-    VANTREL_FIELD(S);
-    VANTREL_FIELD(res);
-    VANTREL_FIELD(fps);
-    VANTREL_FIELD(cbs);
-    VANTREL_FIELD(icb);
-    VANTREL_FIELD(imi);
-    VANTREL_FIELD(fd);
-    VANTREL_FIELD(dea);
-    VANTREL_FIELD(dec);
-    VANTREL_FIELD(dcb);
-    VANTREL_FIELD(dfe);
-    VANTREL_FIELD(dfv);
-    VANTREL_FIELD(fv);
-    VANTREL_FIELD(au);
-    VANTREL_FIELD(ct);
-    VANTREL_FIELD(dr);
-    VANTREL_FIELD(cb);
-    VANTREL_FIELD(fp);
-    VANTREL_FIELD(ry);
-    VANTREL_FIELD(heart_rate);
-    VANTREL_FIELD(rr);
-    VANTREL_FIELD(pr);
-    VANTREL_FIELD(stl);
-    VANTREL_FIELD(qrs);
-    VANTREL_FIELD(t);
-    VANTREL_FIELD(st);
-    VANTREL_FIELD(p_wave_shape);
-    VANTREL_FIELD(bp);
-    VANTREL_FIELD(lab_age);
-    VANTREL_FIELD(gas_age);
-    VANTREL_FIELD(lab_bic);
-    VANTREL_FIELD(lab_k);
-    VANTREL_FIELD(lab_ca);
-    VANTREL_FIELD(lab_sgl);
-    VANTREL_FIELD(lab_bun);
-    VANTREL_FIELD(gas_bic);
-    VANTREL_FIELD(gas_hgb);
-    VANTREL_FIELD(gas_pco2);
-    VANTREL_FIELD(problem_flags);
-    VANTREL_FIELD(outcome_index);
-#undef VANTREL_FIELD
-    return changed;
 }
 
 inline std::string joined(const std::vector<std::string>& names) {

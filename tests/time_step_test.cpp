@@ -1,4 +1,5 @@
 #include "drug_test_support.h"
+#include "flow/main_loop.h"
 #include "monitor/ekg_trace.h"
 #include "physiology/rhythm.h"
 #include "physiology/time_step.h"
@@ -633,13 +634,7 @@ std::string returns(int n) {
 
 void run_one_minute() {
     ps.cy = static_cast<i16>(ps.cy + 1);
-    apply_case_drift();
-    derive_heart_parameters();
-    apply_drug_kinetics();
-    check_problems_each_minute();
-    select_rhythm();
-    redraw_monitor();
-    end_of_minute_update();
+    run_minute_steps();
 }
 
 // Starting values a case file or an order can bring. A whole case of minutes, with every result

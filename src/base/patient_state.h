@@ -37,92 +37,160 @@ constexpr i16 blood_loss = 6;
 
 constexpr int kProblemFlags = 25; // management problems 1..25
 
+// The fields of the patient state in their order, each as X(type, name, start value). The
+// struct itself, its reset, the comparison run's copy and every walk over the fields (the tests'
+// field-by-field comparison) are made from this one list, so a field added here reaches each.
+// clang-format off
+#define VANTREL_PATIENT_FIELDS(X)                                                                  \
+    /* Case identity and clock */                                                                  \
+    X(i16, xl, 0)                                                                                  \
+    X(float, wt, 70.0f)                                                                            \
+    X(i16, cy, -1)                                                                                 \
+    X(i16, clock_hour, 0)                                                                          \
+    X(i16, clock_minute, 0)                                                                        \
+    /* Chemistry and body */                                                                       \
+    X(float, bic, 24.0f)                                                                           \
+    X(float, tk, 4.0f)                                                                             \
+    X(float, k, 4.0f)                                                                              \
+    X(float, ca, 8.0f)                                                                             \
+    X(float, sgl, 100.0f)                                                                          \
+    X(float, temp, 98.6f)                                                                          \
+    X(float, vol, 1.0f)                                                                            \
+    X(float, hct, 40.0f)                                                                           \
+    X(float, bun, 15.0f)                                                                           \
+    X(float, narc, 0.0f)                                                                           \
+    X(float, dig, 0.0f)                                                                            \
+    X(float, tatr, 0.0f)                                                                           \
+    X(float, epic, 0.0f)                                                                           \
+    X(float, lido, 0.0f)                                                                           \
+    /* Airway, lines, infusions and external measures */                                           \
+    X(i16, et, 0)                                                                                  \
+    X(i16, hyp, 0)                                                                                 \
+    X(i16, iv, 0)                                                                                  \
+    X(i16, iv_access_minute, 0)                                                                    \
+    X(float, iv_rate, 0.0f)                                                                        \
+    X(float, kcl_per_liter, 0.0f)                                                                  \
+    X(i16, glucose_insulin_on, 0)                                                                  \
+    X(float, dobutamine_rate, 0.0f)                                                                \
+    X(float, dopamine_rate, 0.0f)                                                                  \
+    X(float, isoproterenol_rate, 0.0f)                                                             \
+    X(float, epinephrine_rate, 0.0f)                                                               \
+    X(float, lidocaine_rate, 0.0f)                                                                 \
+    X(i16, lidocaine_given, 0)                                                                     \
+    X(i16, heat, 0)                                                                                \
+    X(float, mast, 0.0f)                                                                           \
+    X(i16, ng_tube, 0)                                                                             \
+    X(float, last_shock_joules, 200.0f)                                                            \
+    /* Damage and case constants */                                                                \
+    X(float, ad, 0.0f)                                                                             \
+    X(float, cns, 0.0f)                                                                            \
+    X(i16, dwn, 0)                                                                                 \
+    X(float, S, 0.0f)                                                                              \
+    X(float, res, 0.0f)                                                                            \
+    X(float, fps, 0.0f)                                                                            \
+    X(float, cbs, 0.0f)                                                                            \
+    X(float, icb, 0.0f)                                                                            \
+    X(float, imi, 0.0f)                                                                            \
+    X(float, fd, 0.0f)                                                                             \
+    /* Drug effects */                                                                             \
+    X(float, dea, 0.0f)                                                                            \
+    X(float, dec, 0.0f)                                                                            \
+    X(float, dcb, 0.0f)                                                                            \
+    X(float, dfe, 0.0f)                                                                            \
+    X(float, dfv, 0.0f)                                                                            \
+    /* Derived cardiac parameters, recomputed every minute */                                      \
+    X(float, fv, 1.0f)                                                                             \
+    X(float, au, 1.0f)                                                                             \
+    X(float, ct, 1.0f)                                                                             \
+    X(float, dr, 0.0f)                                                                             \
+    X(float, cb, 0.0f)                                                                             \
+    X(float, fp, 0.0f)                                                                             \
+    /* Rhythm and trace parameters */                                                              \
+    X(i16, ry, rhythm::sinus)                                                                      \
+    X(float, heart_rate, 0.0f)                                                                     \
+    X(float, rr, 30.0f)                                                                            \
+    X(float, pr, 8.0f)                                                                             \
+    X(float, stl, 9.0f)                                                                            \
+    X(i16, qrs, 1)                                                                                 \
+    X(i16, t, 1)                                                                                   \
+    X(i16, st, 1)                                                                                  \
+    X(i16, p_wave_shape, 0)                                                                        \
+    /* Vital signs */                                                                              \
+    X(float, bp, 0.0f)                                                                             \
+    /* Laboratory and evaluation */                                                                \
+    X(i16, lab_age, 61)                                                                            \
+    X(i16, gas_age, 61)                                                                            \
+    X(float, lab_bic, 0.0f)                                                                        \
+    X(float, lab_k, 0.0f)                                                                          \
+    X(float, lab_ca, 0.0f)                                                                         \
+    X(float, lab_sgl, 0.0f)                                                                        \
+    X(float, lab_bun, 0.0f)                                                                        \
+    X(float, gas_bic, 0.0f)                                                                        \
+    X(float, gas_hgb, 0.0f)                                                                        \
+    X(float, gas_pco2, 0.0f)                                                                       \
+    X(ProblemFlags, problem_flags, {}) /* index 1..25; 0 unused */                                 \
+    X(i16, outcome_index, 0)                                                                       \
+    /* Current room only: the classic room never reads or writes these, so they stay at their      \
+       defaults there. The orders of the current room set them; its model steps read them. */      \
+    X(i16, io, 0) /* intraosseous needle in place (a line for every drug and fluid) */             \
+    X(float, amio, 0.0f) /* amiodarone level, mg/kg in the body (decays in the model) */           \
+    X(float, sed, 0.0f) /* procedural sedation level, midazolam-equivalent mg/kg */                \
+    X(float, mag, 0.0f) /* magnesium given, mg/kg (decays in the model) */                         \
+    X(float, norepinephrine_rate, 0.0f) /* mcg/min */                                              \
+    X(i16, pace_rate, 0) /* transcutaneous pacing rate ordered; 0 = not pacing */                  \
+    X(float, pace_ma, 0.0f) /* pacing current, mA (0 = the device's default) */                    \
+    X(i16, pace_captured, 0) /* set by the model each minute while pacing captures */              \
+    X(i16, low_flow_minutes, 0) /* consecutive minutes with a systolic under the age's floor */    \
+    X(i16, hypoglycaemic_minutes, 0) /* consecutive minutes with a glucose under 40 mg/dl */       \
+    X(i16, pulseless_since, -1) /* minute the current arrest began (-1 = a pulse) */               \
+    /* What the current room's checklist and evaluation need (minutes are `cy`; -1 = never). */    \
+    X(i16, shockable_since, -1) /* minute V-fib or pulseless V-tach began (the current episode) */ \
+    X(i16, nonshockable_since, -1) /* minute asystole, agonal or a pulseless block began */        \
+    X(i16, first_shock_minute, -1)                                                                 \
+    X(i16, shocks_in_arrest, 0)                                                                    \
+    X(i16, last_epi_minute, -1)                                                                    \
+    X(i16, antiarrhythmic_given, 0) /* amiodarone or lidocaine after the third shock */            \
+    X(i16, atropine_without_pulse, 0) /* atropine given while pulseless */                         \
+    X(i16, unsync_shock_with_pulse, 0)                                                             \
+    X(i16, awake_shock_unsedated, 0)                                                               \
+    X(i16, awake_pacing_unsedated, 0)                                                              \
+    X(i16, energy_too_high, 0)                                                                     \
+    X(i16, bicarbonate_unindicated, 0)                                                             \
+    X(i16, last_shock_minute, -1) /* minute (`cy`) of the last shock given; -1 = none yet */       \
+    X(i16, sodium_channel_poisoning, 0) /* 1: the case is a sodium-channel-blocker poisoning */    \
+    /* Kept by the current room's model (1 = the checkpoint's fault happened; energy_too_high      \
+       goes from 1 to 2 once the model has taken the shock's harm, so a later shock shows          \
+       anew). */                                                                                   \
+    X(float, amio_seen, 0.0f) /* amiodarone level after the last minute's decay, mg/kg */          \
+    X(float, amio_fresh, 0.0f) /* amiodarone given lately (its fast-dose hypotension), mg/kg */    \
+    X(i16, third_shock_minute, -1) /* minute the third shock in arrest was seen */                 \
+    X(i16, arrest_shocks_seen, 0) /* shocks_in_arrest as the model last saw it */                  \
+    /* minute of the last shock of an arrest (first of an episode) */                              \
+    X(i16, arrest_shock_minute, -1)                                                                \
+    X(i16, return_minute, -1) /* minute a pulse came back after the last pulseless minute */       \
+    X(i16, late_first_shock, 0)                                                                    \
+    X(i16, late_epinephrine, 0)                                                                    \
+    X(i16, epinephrine_gap, 0)                                                                     \
+    X(i16, no_antiarrhythmic, 0)                                                                   \
+    X(i16, low_after_return, 0)
+
+// clang-format on
+
+using ProblemFlags = std::array<i16, kProblemFlags + 1>;
+
+// The members are declared from the list, with their start values.
 struct PatientState {
-    // Case identity and clock
-    i16 xl = 0;
-    float wt = 70.0f;
-    i16 cy = -1;
-    i16 clock_hour = 0;
-    i16 clock_minute = 0;
-
-    // Chemistry and body
-    float bic = 24.0f, tk = 4.0f, k = 4.0f, ca = 8.0f, sgl = 100.0f, temp = 98.6f, vol = 1.0f;
-    float hct = 40.0f, bun = 15.0f, narc = 0.0f, dig = 0.0f, tatr = 0.0f, epic = 0.0f, lido = 0.0f;
-
-    // Airway, lines, infusions and external measures
-    i16 et = 0, hyp = 0, iv = 0, iv_access_minute = 0;
-    float iv_rate = 0.0f, kcl_per_liter = 0.0f;
-    i16 glucose_insulin_on = 0;
-    float dobutamine_rate = 0.0f, dopamine_rate = 0.0f, isoproterenol_rate = 0.0f;
-    float epinephrine_rate = 0.0f, lidocaine_rate = 0.0f;
-    i16 lidocaine_given = 0, heat = 0;
-    float mast = 0.0f;
-    i16 ng_tube = 0;
-    float last_shock_joules = 200.0f;
-
-    // Damage and case constants
-    float ad = 0.0f, cns = 0.0f;
-    i16 dwn = 0;
-    float S = 0.0f, res = 0.0f, fps = 0.0f, cbs = 0.0f, icb = 0.0f, imi = 0.0f, fd = 0.0f;
-
-    // Drug effects
-    float dea = 0.0f, dec = 0.0f, dcb = 0.0f, dfe = 0.0f, dfv = 0.0f;
-
-    // Derived cardiac parameters, recomputed every minute
-    float fv = 1.0f, au = 1.0f, ct = 1.0f, dr = 0.0f, cb = 0.0f, fp = 0.0f;
-
-    // Rhythm and trace parameters
-    i16 ry = rhythm::sinus;
-    float heart_rate = 0.0f, rr = 30.0f, pr = 8.0f, stl = 9.0f;
-    i16 qrs = 1, t = 1, st = 1, p_wave_shape = 0;
-
-    // Vital signs
-    float bp = 0.0f;
-
-    // Laboratory and evaluation
-    i16 lab_age = 61, gas_age = 61;
-    float lab_bic = 0.0f, lab_k = 0.0f, lab_ca = 0.0f, lab_sgl = 0.0f, lab_bun = 0.0f;
-    float gas_bic = 0.0f, gas_hgb = 0.0f, gas_pco2 = 0.0f;
-    std::array<i16, kProblemFlags + 1> problem_flags{}; // index 1..25; 0 unused
-    i16 outcome_index = 0;
-
-    // Current room only: the classic room never reads or writes these, so they stay at their
-    // defaults there. The orders of the current room set them; its model steps read them.
-    i16 io = 0;        // intraosseous needle in place (a line for every drug and fluid)
-    float amio = 0.0f; // amiodarone level, mg/kg in the body (decays in the model)
-    float sed = 0.0f;  // procedural sedation level, midazolam-equivalent mg/kg
-    float mag = 0.0f;  // magnesium given, mg/kg (decays in the model)
-    float norepinephrine_rate = 0.0f; // mcg/min
-    i16 pace_rate = 0;                // transcutaneous pacing rate ordered; 0 = not pacing
-    float pace_ma = 0.0f;             // pacing current, mA (0 = the device's default)
-    i16 pace_captured = 0;            // set by the model each minute while pacing captures
-    i16 low_flow_minutes = 0;         // consecutive minutes with a systolic under the age's floor
-    i16 hypoglycaemic_minutes = 0;    // consecutive minutes with a glucose under 40 mg/dl
-    i16 pulseless_since = -1;         // minute the current arrest began (-1 = a pulse)
-    // What the current room's checklist and evaluation need (minutes are `cy`; -1 = never).
-    i16 shockable_since = -1;    // minute V-fib or pulseless V-tach began (the current episode)
-    i16 nonshockable_since = -1; // minute asystole, agonal or a pulseless block began
-    i16 first_shock_minute = -1, shocks_in_arrest = 0, last_epi_minute = -1;
-    i16 antiarrhythmic_given = 0;   // amiodarone or lidocaine after the third shock
-    i16 atropine_without_pulse = 0; // atropine given while pulseless
-    i16 unsync_shock_with_pulse = 0, awake_shock_unsedated = 0, awake_pacing_unsedated = 0;
-    i16 energy_too_high = 0, bicarbonate_unindicated = 0;
-    i16 last_shock_minute = -1;       // minute (`cy`) of the last shock given; -1 = none yet
-    i16 sodium_channel_poisoning = 0; // 1: the case is a sodium-channel-blocker poisoning
-    // Kept by the current room's model (1 = the checkpoint's fault happened; energy_too_high
-    // goes from 1 to 2 once the model has taken the shock's harm, so a later shock shows anew).
-    float amio_seen = 0.0f;       // amiodarone level after the last minute's decay, mg/kg
-    float amio_fresh = 0.0f;      // amiodarone given lately (its fast-dose hypotension), mg/kg
-    i16 third_shock_minute = -1;  // minute the third shock in arrest was seen
-    i16 arrest_shocks_seen = 0;   // shocks_in_arrest as the model last saw it
-    i16 arrest_shock_minute = -1; // minute of the last shock of an arrest (first of an episode)
-    i16 return_minute = -1;       // minute a pulse came back after the last pulseless minute
-    i16 late_first_shock = 0;
-    i16 late_epinephrine = 0;
-    i16 epinephrine_gap = 0;
-    i16 no_antiarrhythmic = 0;
-    i16 low_after_return = 0;
+#define VANTREL_DECLARE(type, name, start) type name = start;
+    VANTREL_PATIENT_FIELDS(VANTREL_DECLARE)
+#undef VANTREL_DECLARE
 };
+
+// Calls visit(name, &PatientState::name) for every field, in the list's order.
+template <class Visit> constexpr void for_each_patient_field(Visit&& visit) {
+#define VANTREL_VISIT(type, name, start) visit(#name, &PatientState::name);
+    VANTREL_PATIENT_FIELDS(VANTREL_VISIT)
+#undef VANTREL_VISIT
+}
 
 extern PatientState ps;
 

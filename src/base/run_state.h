@@ -5,22 +5,42 @@
 
 namespace vantrel {
 
+// The fields of the run state in their order, each as X(type, name, start value): the struct,
+// its reset and every walk over its fields are made from this one list.
+// clang-format off
+#define VANTREL_RUN_FIELDS(X)                                                                      \
+    X(std::string, patient, {}) /* case file name of the current case, e.g. "EASY.E" */            \
+    X(std::int16_t, observe_minutes, 0)                                                            \
+    X(float, minute_passes, 1.0f) /* 0 when the dispatched order took no time */                   \
+    X(std::int16_t, case_active, 0)                                                                \
+    X(std::int16_t, graphics_ready, 0)                                                             \
+    X(std::int16_t, menu_choice, 0)                                                                \
+    X(std::int16_t, key_code, 0) /* code of the key taken by the key readers */                    \
+    X(std::string, key_text, {})                                                                   \
+    X(std::string, input_line, {}) /* result of enter_line */                                      \
+    X(std::int16_t, line_typed, 0)                                                                 \
+    X(float, entered_number, 0.0f) /* result of enter_number */                                    \
+    X(std::string, vital_line_1, " ")                                                              \
+    X(std::string, vital_line_2, " ")                                                              \
+    X(std::string, vital_line_3, " ")                                                              \
+    X(std::int16_t, resp_level, 0) /* kept across minutes */                                       \
+    X(std::int16_t, alert_level, 0) /* kept across minutes */                                      \
+    X(int, last_catalogue_index, -1) /* for N: the catalogue file after the last one played */
+
+// clang-format on
+
 struct RunState {
-    std::string patient; // case file name of the current case, e.g. "EASY.E"
-    std::int16_t observe_minutes = 0;
-    float minute_passes = 1.0f; // 0 when the dispatched order took no time
-    std::int16_t case_active = 0;
-    std::int16_t graphics_ready = 0;
-    std::int16_t menu_choice = 0;
-    std::int16_t key_code = 0; // code of the key taken by the key readers
-    std::string key_text;
-    std::string input_line; // result of enter_line
-    std::int16_t line_typed = 0;
-    float entered_number = 0.0f; // result of enter_number
-    std::string vital_line_1 = " ", vital_line_2 = " ", vital_line_3 = " ";
-    std::int16_t resp_level = 0, alert_level = 0; // kept across minutes
-    int last_catalogue_index = -1; // for N: the catalogue file after the last one played
+#define VANTREL_DECLARE(type, name, start) type name = start;
+    VANTREL_RUN_FIELDS(VANTREL_DECLARE)
+#undef VANTREL_DECLARE
 };
+
+// Calls visit(name, &RunState::name) for every field, in the list's order.
+template <class Visit> constexpr void for_each_run_field(Visit&& visit) {
+#define VANTREL_VISIT(type, name, start) visit(#name, &RunState::name);
+    VANTREL_RUN_FIELDS(VANTREL_VISIT)
+#undef VANTREL_VISIT
+}
 
 extern RunState run;
 

@@ -5,23 +5,43 @@
 
 namespace vantrel {
 
+// The fields of the typed order in their order, each as X(type, name, start value): the struct,
+// its reset and every walk over its fields are made from this one list.
+// clang-format off
+#define VANTREL_ORDER_FIELDS(X)                                                                    \
+    X(std::int16_t, order_procedure, 0) /* 1..10 */                                                \
+    X(std::int16_t, order_drug, 0) /* 11..49 */                                                    \
+    X(std::int16_t, order_route, 0) /* 50..59 */                                                   \
+    X(std::int16_t, order_unit, 0) /* 60..69 */                                                    \
+    X(std::int16_t, order_modifier, 0) /* 70..89 */                                                \
+    X(std::int16_t, order_command, 0) /* 90..98 */                                                 \
+    X(float, order_amount, 0.0f) /* not reset per order: an order without a number keeps it */     \
+    X(float, amount_per_kg, 0.0f)                                                                  \
+    X(float, order_error, 0.0f) /* reply number 0..12; 0 = accepted */                             \
+    X(float, action_words, 0.0f)                                                                   \
+    X(float, unit_words, 0.0f)                                                                     \
+    X(float, route_words, 0.0f)                                                                    \
+    X(std::int16_t, number_start, 0)                                                               \
+    X(std::int16_t, number_end, 0)                                                                 \
+    X(std::int16_t, word_start, 1)                                                                 \
+    X(std::int16_t, word_end, 1)                                                                   \
+    /* 1: the line names a drug of current practice not stocked */                                 \
+    X(std::int16_t, added_not_stocked, 0)
+
+// clang-format on
+
 struct TypedOrder {
-    std::int16_t order_procedure = 0; // 1..10
-    std::int16_t order_drug = 0;      // 11..49
-    std::int16_t order_route = 0;     // 50..59
-    std::int16_t order_unit = 0;      // 60..69
-    std::int16_t order_modifier = 0;  // 70..89
-    std::int16_t order_command = 0;   // 90..98
-    float order_amount = 0.0f;        // not reset per order: an order without a number keeps it
-    float amount_per_kg = 0.0f;
-    float order_error = 0.0f; // reply number 0..12; 0 = accepted
-    float action_words = 0.0f;
-    float unit_words = 0.0f;
-    float route_words = 0.0f;
-    std::int16_t number_start = 0, number_end = 0;
-    std::int16_t word_start = 1, word_end = 1;
-    std::int16_t added_not_stocked = 0; // 1: the line names a drug of current practice not stocked
+#define VANTREL_DECLARE(type, name, start) type name = start;
+    VANTREL_ORDER_FIELDS(VANTREL_DECLARE)
+#undef VANTREL_DECLARE
 };
+
+// Calls visit(name, &TypedOrder::name) for every field, in the list's order.
+template <class Visit> constexpr void for_each_order_field(Visit&& visit) {
+#define VANTREL_VISIT(type, name, start) visit(#name, &TypedOrder::name);
+    VANTREL_ORDER_FIELDS(VANTREL_VISIT)
+#undef VANTREL_VISIT
+}
 
 extern TypedOrder order;
 

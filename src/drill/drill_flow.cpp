@@ -3,6 +3,7 @@
 #include "drill/round_record.h"
 #include "drill/strips.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
@@ -263,7 +264,7 @@ int run_drill(const DrillSettings& settings, std::ostream& err) {
             for (int k = 0; k != kEscape;) {
                 k = key();
                 if (k == 'R' || k == 'r') break;
-                if (k == kEscape) throw RunExit{0};
+                if (k == kEscape) throw RunExit{kStatusOk};
             }
         }
     } catch (const RunExit& exit) {

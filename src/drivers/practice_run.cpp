@@ -1,6 +1,7 @@
 #include "drivers/practice_run.h"
 
 #include "drill/round_record.h"
+#include "platform/exit_status.h"
 #include "platform/frontend.h"
 #include "record/record_files.h"
 
@@ -12,7 +13,7 @@ std::optional<int> plan_practice(const PracticeAsked& asked, const Switches& rec
     const int modes = (asked.rewind.empty() ? 0 : 1) + (asked.drill ? 1 : 0);
     if (modes > 1 || (modes == 1 && records.replay)) {
         err << "vantrel: --replay, --rewind and --drill go one at a time\n";
-        return 2;
+        return kStatusUsage;
     }
     // Where the records are kept, as for cases: the desktop's folder by default, a headless run's
     // only with --record DIR, none with --no-record.

@@ -11,7 +11,6 @@
 #include "record/recorder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 #include <vector>
 
@@ -69,33 +68,6 @@ std::string shell_word(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return terminal_safe(quoted + "'");
-}
-
-bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err) {
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        const bool with_value = std::strcmp(a, "--record") == 0 || std::strcmp(a, "--replay") == 0;
-        if (with_value && (i + 1 >= argc || argv[i + 1][0] == '\0')) {
-            err << "vantrel: " << a << " needs a value\n";
-            return false;
-        }
-        if (std::strcmp(a, "--record") == 0)
-            s.folder = argv[++i];
-        else if (std::strcmp(a, "--replay") == 0)
-            s.replay = argv[++i];
-        else if (std::strcmp(a, "--no-record") == 0)
-            s.off = true;
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    if (s.off && s.folder) {
-        err << "vantrel: --record and --no-record contradict each other\n";
-        return false;
-    }
-    return true;
 }
 
 void begin_run_records(const Switches& s, bool desktop, std::string front_end) {

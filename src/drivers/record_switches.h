@@ -1,5 +1,6 @@
 #pragma once
-// The record's command-line switches and what a run does with them:
+// The record's command-line switches (read with the others by drivers/options.h) and what a run
+// does with them:
 //   --record DIR   keep the records in DIR (headless runs keep none without it)
 //   --no-record    keep none
 //   --replay FILE  play a record again and check it (exit 0 same, 4 differs, 2 bad record)
@@ -17,10 +18,6 @@ struct Switches {
     bool off = false;                  // --no-record
     std::optional<std::string> replay; // --replay FILE
 };
-
-// Takes the record's switches out of argv (the rest is left in order for the other options);
-// false, with one line on `err`, on a switch without its value or a contradiction.
-bool take_switches(int& argc, char** argv, Switches& s, std::ostream& err);
 
 // Starts keeping records for the run: desktop runs keep them by default in the default folder,
 // headless runs only with --record DIR.

@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "platform/bounded_file.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
@@ -31,7 +32,7 @@ class ReplayFrontEnd : public FrontEnd {
         : keys_(keys.begin(), keys.end()), ended_(ended) {}
     void present(const Page&) override {}
     int poll_key() override {
-        if (ended_) throw RunExit{3};
+        if (ended_) throw RunExit{kStatusKeysRanOut};
         if (keys_.empty() || !keys_.front().polled) return -1;
         if (empty_polls_ < keys_.front().polls_before) {
             ++empty_polls_;
@@ -40,7 +41,7 @@ class ReplayFrontEnd : public FrontEnd {
         return take();
     }
     int wait_key() override {
-        if (keys_.empty() || ended_) throw RunExit{3};
+        if (keys_.empty() || ended_) throw RunExit{kStatusKeysRanOut};
         return take();
     }
     void play(const std::vector<Note>& notes) override {
@@ -234,9 +235,9 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
     if (!parse_seed(seed, at)) return std::nullopt;
     std::optional<CaseRecord> made;
     ended = false;
-    reset_shared_state();
-    reset_platform();
-    set_run_seed(true, 0);
+    // The data folder is the one the record was checked against; the recorder puts the random
+    // source at the recorded position.
+    start_run(&fe, data_dir(), 0);
     run.patient = case_file;
     run.graphics_ready = 1; // the opening graphic, which sets it, is not shown
     start_recording(
@@ -246,12 +247,10 @@ std::optional<CaseRecord> play_case(const std::string& case_file, const std::str
         },
         "replay");
     force_next_seed(at);
-    set_front_end(&fe);
     run_program(Target::start_case);
     set_front_end(nullptr);
     stop_recording();
-    reset_shared_state();
-    reset_platform();
+    clear_run();
     return made;
 }
 
@@ -301,7 +300,7 @@ int read_playable_record(const std::string& path, const std::string& data_dir, C
     std::string text, reason;
     if (!read_file(path, text, reason)) {
         err << "vantrel: cannot read the record " << path << ": " << reason << "\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     return check_playable_record(text, path, data_dir, r, keys, err);
 }
@@ -311,52 +310,51 @@ int check_playable_record(std::string_view text, const std::string& path,
                           std::ostream& err) {
     if (text.size() > kMaxRecordBytes) {
         err << "vantrel: " << path << ": larger than a record can be\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     ParsedRecord read = record_from_json(text);
     if (read.error != ReadError::none) {
         err << "vantrel: " << path << ": " << read.detail << "\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     r = std::move(read.record);
     set_data_dir(data_dir);
     if (!is_case_file(r.case_file)) {
         err << "vantrel: " << path << ": \"" << printable(r.case_file)
             << "\" is not one of the case files (EASY.A to DIFF.O)\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     const std::string hash = case_file_hash(r.case_file);
     if (hash.empty()) {
         err << "vantrel: " << path << ": the case file " << r.case_file << " "
             << what_stands_at(data_dir + "/" + r.case_file) << "\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     if (hash != r.case_hash) {
         err << "vantrel: " << path << ": the case file " << r.case_file
             << " has changed since the record was made\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     RandomPosition at;
     if (!parse_seed(r.seed, at)) {
         err << "vantrel: " << path << ": field seed is not a seed (edited by hand?)\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     keys.clear();
     bool keys_ok = parse_taken_keys(r.start_keys, keys);
     for (const Minute& m : r.minutes) keys_ok = keys_ok && parse_taken_keys(m.keys, keys);
     if (!keys_ok) {
         err << "vantrel: " << path << ": the recorded keys are malformed (edited by hand?)\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
-    return kReplaySame;
+    return kStatusOk;
 }
 
 int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
                        std::ostream& err) {
     CaseRecord r;
     std::vector<TakenKey> keys;
-    if (const int status = read_playable_record(path, data_dir, r, keys, err);
-        status != kReplaySame)
+    if (const int status = read_playable_record(path, data_dir, r, keys, err); status != kStatusOk)
         return status;
     // A record plays in the room it was made in (the reader has refused any other name).
     const Room before = room();
@@ -367,17 +365,17 @@ int replay_record_file(const std::string& path, const std::string& data_dir, std
     if (replayed) replayed = record_from_json(record_to_json(*replayed)).record;
     if (!replayed) {
         err << "vantrel: " << path << ": the replay recorded no case\n";
-        return kReplayDiffers;
+        return kStatusDiffers;
     }
     if (const auto d = first_difference(r, *replayed)) {
         err << "vantrel: " << path << ": minute " << d->minute << " differs: " << printable(d->what)
             << "\n";
-        return kReplayDiffers;
+        return kStatusDiffers;
     }
     const std::size_t n = r.minutes.size();
     out << "vantrel: " << path << ": " << (n == 1 ? "the " : "all ") << n
         << (n == 1 ? " minute" : " minutes") << " and the end came out the same\n";
-    return kReplaySame;
+    return kStatusOk;
 }
 
 } // namespace vantrel::record

@@ -1,6 +1,7 @@
 #pragma once
 // Playing a record again: the recorded keys typed into the program, headless, from the recorded
 // random position, and every recorded minute compared with the one the replay shows.
+#include "platform/exit_status.h"
 #include "platform/frontend.h"
 #include "record/case_record.h"
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace vantrel::record {
-
-// Exit statuses of --replay.
-constexpr int kReplaySame = 0, kReplayBadRecord = 2, kReplayDiffers = 4;
 
 // Reads, checks and replays the record; one line on `out` (same) or `err` (differs, bad record).
 int replay_record_file(const std::string& path, const std::string& data_dir, std::ostream& out,
@@ -33,8 +31,8 @@ struct TakenKey {
 bool parse_taken_keys(std::string_view text, std::vector<TakenKey>& keys);
 
 // Reads the record and checks that it can be played here: the case file there and unchanged,
-// the seed and the keys well formed. kReplaySame when it can (`r` and `keys` filled), else
-// kReplayBadRecord after one line on `err`.
+// the seed and the keys well formed. kStatusOk when it can (`r` and `keys` filled), else
+// kStatusUsage after one line on `err`.
 int read_playable_record(const std::string& path, const std::string& data_dir, CaseRecord& r,
                          std::vector<TakenKey>& keys, std::ostream& err);
 // The same for a record's text already read (the browser's file picker); `path` names it.

@@ -30,18 +30,17 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
                                RewindPlan& plan, std::ostream& err) {
     CaseRecord r;
     std::vector<TakenKey> all_keys;
-    if (read_playable_record(path, data_dir, r, all_keys, err) != kReplaySame)
-        return kReplayBadRecord;
+    if (read_playable_record(path, data_dir, r, all_keys, err) != kStatusOk) return kStatusUsage;
     if (r.minutes.empty()) {
         err << "vantrel: " << path << ": the record holds no minute to start from\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     const int first = r.minutes.front().minute, last = r.minutes.back().minute;
     if (minute < first || minute > last) {
         err << "vantrel: " << path << ": --minute " << minute
             << " is not in the record, which holds"
             << " minutes " << first << " to " << last << "\n";
-        return kReplayBadRecord;
+        return kStatusUsage;
     }
     plan = RewindPlan{};
     plan.case_file = r.case_file;
@@ -60,7 +59,7 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
     if (played) played = record_from_json(record_to_json(*played)).record;
     if (!played) {
         err << "vantrel: " << path << ": the record no longer plays to minute " << minute << "\n";
-        return kReplayDiffers;
+        return kStatusDiffers;
     }
     // The keys end at the minute's first prompt: what comes after it is not compared.
     CaseRecord expected = cut_at(r, minute);
@@ -74,7 +73,7 @@ std::optional<int> plan_rewind(const std::string& path, int minute, const std::s
     if (const auto d = first_difference(expected, got)) {
         err << "vantrel: " << path << ": minute " << d->minute << " differs: " << printable(d->what)
             << "\n";
-        return kReplayDiffers;
+        return kStatusDiffers;
     }
     plan.from = Branch{path,    minute,          r.started, r.minutes,   r.orders,
                        r.ended, r.outcome_index, r.outcome, r.evaluation};

@@ -6,8 +6,10 @@
 #include "base/typed_order.h"
 #include "flow/catalogue.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "orders/vocabulary.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/jumps.h"
 
 #include <algorithm>
@@ -455,7 +457,7 @@ void ScriptedPhysician::type(std::string_view s) {
 
 void ScriptedPhysician::fail(std::string why) {
     failure_ = std::move(why);
-    throw RunExit{1};
+    throw RunExit{kStatusError};
 }
 
 void ScriptedPhysician::decide() {
@@ -479,13 +481,13 @@ void ScriptedPhysician::decide() {
     if (starts(text(6), "FINAL OUTCOME:")) return record_outcome();
     if (starts(text(23), "Press RETURN to continue:")) return key(kReturn);
     if (starts(text(8), "Try same patient over again")) {
-        if (runs_left_ <= 0) throw RunExit{0};
+        if (runs_left_ <= 0) throw RunExit{kStatusOk};
         history_weight_.reset();
         history_age_.reset();
         return key('Y');
     }
     if (starts(text(20, 30), "Press a key: >")) { // main menu
-        if (runs_left_ <= 0) throw RunExit{0};
+        if (runs_left_ <= 0) throw RunExit{kStatusOk};
         const std::string keys = problem_menu_keys(file_);
         if (keys.empty()) fail(file_ + " is not in the catalogue");
         history_weight_.reset();
@@ -577,7 +579,7 @@ void ScriptedPhysician::order_prompt() {
     if (now != minute_) used_.clear();
     minute_ = now;
     read_panel();
-    if (watch_ && !watch_()) throw RunExit{0};
+    if (watch_ && !watch_()) throw RunExit{kStatusOk};
     for (std::size_t i = 0; i < rules_.size(); ++i) {
         const Rule& r = rules_[i];
         if (std::find(used_.begin(), used_.end(), i) != used_.end()) continue;
@@ -667,11 +669,7 @@ void ScriptedPhysician::record_outcome() {
 }
 
 int play_program(ScriptedPhysician& doctor, const std::string& data_dir, unsigned long long seed) {
-    reset_shared_state();
-    reset_platform();
-    set_data_dir(data_dir);
-    set_run_seed(true, seed);
-    set_front_end(&doctor);
+    start_run(&doctor, data_dir, seed);
     const int status = run_program();
     set_front_end(nullptr);
     return status;

@@ -6,6 +6,7 @@
 
 #include "base/patient_state.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
 
@@ -133,7 +134,7 @@ class WatchFrontEnd : public FrontEnd {
                 stepping_ = true;
             } else if (key == kEscape) {
                 stopped_ = true;
-                throw RunExit{0};
+                throw RunExit{kStatusOk};
             }
         }
     }
@@ -142,7 +143,7 @@ class WatchFrontEnd : public FrontEnd {
     // another case): the last page stands until the viewer is done too.
     [[noreturn]] void stop_at_end() {
         hold_to_end();
-        throw RunExit{0};
+        throw RunExit{kStatusOk};
     }
 
     void hold_to_end() {
@@ -189,8 +190,7 @@ int watch_record_file(const std::string& path, const std::string& data_dir, Fron
                       const WatchOptions& options, std::ostream& err) {
     CaseRecord r;
     std::vector<TakenKey> keys;
-    if (const int status = read_playable_record(path, data_dir, r, keys, err);
-        status != kReplaySame)
+    if (const int status = read_playable_record(path, data_dir, r, keys, err); status != kStatusOk)
         return status;
     // A record is watched in the room it was made in, as it is replayed.
     const Room before = room();

@@ -4,6 +4,7 @@
 #include "flow/error_trap.h"
 #include "flow/menus.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/jumps.h"
 
 namespace vantrel {
@@ -45,7 +46,7 @@ void error_trap() {
                                          "cannot run this software at all -- sorry.",
                                          "RETURNING TO MS-DOS"};
         for (const char* line : lines) print_text(line, true);
-        throw RunExit{1};
+        throw RunExit{kStatusError};
     }
     draw_frame();
     print_at(2, 26, "!!! DISK ACCESS ERROR !!!");
@@ -59,7 +60,7 @@ void error_trap() {
     for (const char* line : lines) print_at(row++, 22, line);
     print_at(17, 22, "<<  RETURN to exit to MS-DOS  >>");
     wait_return();
-    throw RunExit{1};
+    throw RunExit{kStatusError};
 }
 
 void end_run() {

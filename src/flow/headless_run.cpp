@@ -1,8 +1,8 @@
 #include "flow/headless_run.h"
 
-#include "base/run_state.h"
 #include "flow/data_folder.h"
 #include "flow/run_loop.h"
+#include "flow/start_run.h"
 #include "platform/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/page.h"
@@ -22,12 +22,8 @@ std::string default_data_dir() {
 }
 
 int run_headless(const HeadlessOptions& options, std::ostream& out) {
-    reset_shared_state();
-    reset_platform();
-    set_data_dir(options.data_dir.empty() ? default_data_dir() : options.data_dir);
-    set_run_seed(options.seed.has_value(), options.seed.value_or(0));
     HeadlessFrontEnd fe(options.keys, &out);
-    set_front_end(&fe);
+    start_run(&fe, options.data_dir.empty() ? default_data_dir() : options.data_dir, options.seed);
     const int status = options.program              ? options.program()
                        : options.first_case.empty() ? run_program()
                                                     : run_case(options.first_case);

@@ -1,6 +1,8 @@
 #pragma once
 // One whole headless run of the program, in this process: what `vantrel --headless` does and
 // what the scenario tests call.
+#include "platform/exit_status.h"
+
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -16,13 +18,6 @@ struct HeadlessOptions {
     std::string first_case;                 // straight into this case (--next); empty: the title
     std::function<int()> program;           // runs with the front end set; empty: from the title
 };
-
-// The program's exit statuses beside 0 (the user ended the run) and 1 (the error trap, or no
-// front end could start).
-constexpr int kStatusUsage = 2;         // bad options, no usable data folder, unreadable key file
-constexpr int kStatusKeysRanOut = 3;    // a headless script ended before the run did
-constexpr int kStatusReplayDiffers = 4; // kept for --replay finding a difference
-constexpr int kStatusOutputFailed = 5;  // the screenshot or standard output could not be written
 
 // Runs from start-up to the end of the run; the {SHOW} screens and the final text screen go to
 // `out`. Returns the exit status: 0 the user ended the run, 1 error trap, 3 keys ran out, 5 the

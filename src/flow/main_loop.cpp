@@ -11,7 +11,6 @@
 #include "monitor/ekg_trace.h"
 #include "orders/dispatcher.h"
 #include "orders/order_prompt.h"
-#include "physiology/rhythm.h"
 #include "physiology/time_step.h"
 #include "platform/console.h"
 #include "platform/jumps.h"
@@ -28,19 +27,13 @@ void remember_case_played() {
         if (files[i] == run.patient) run.last_catalogue_index = static_cast<int>(i);
 }
 
+} // namespace
+
 void run_minute_steps() {
-    apply_case_drift();
-    derive_heart_parameters();
-    apply_drug_kinetics();
-    check_problems_each_minute();
-    select_rhythm();
+    run_model_steps();
     redraw_monitor();
     end_of_minute_update();
-    record_minute();
-    check_observation();
 }
-
-} // namespace
 
 void start_case() {
     remember_case_played();
@@ -53,6 +46,8 @@ void next_minute() {
         ps.cy = static_cast<std::int16_t>(ps.cy + 1);
         if (ps.cy > kLastMinute) jump_to(Target::case_end);
         run_minute_steps();
+        record_minute();
+        check_observation();
         // Orders within the minute until one takes time; an observation skips them.
         for (;;) {
             if (run.observe_minutes == 0) order_prompt();

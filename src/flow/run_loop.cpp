@@ -7,6 +7,7 @@
 #include "flow/main_loop.h"
 #include "flow/menus.h"
 #include "physiology/case_end.h"
+#include "platform/exit_status.h"
 #include "platform/frontend.h"
 #include "platform/jumps.h"
 #include "platform/page.h"
@@ -32,7 +33,7 @@ namespace {
     case Target::end_run:
         break;
     }
-    throw RunExit{0};
+    throw RunExit{kStatusOk};
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "monitor/result_screens.h"
 #include "monitor/vital_lines.h"
 #include "physiology/current_model.h"
+#include "physiology/rhythm.h"
 
 #include <cmath>
 
@@ -372,6 +373,14 @@ void end_of_minute_update() {
     accumulate_damage();
     deliver_delayed_events();
     compose_vital_lines();
+}
+
+void run_model_steps() {
+    apply_case_drift();
+    derive_heart_parameters();
+    apply_drug_kinetics();
+    check_problems_each_minute();
+    select_rhythm();
 }
 
 } // namespace vantrel

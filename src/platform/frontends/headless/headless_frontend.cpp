@@ -1,5 +1,6 @@
 #include "platform/frontends/headless/headless_frontend.h"
 
+#include "platform/exit_status.h"
 #include "platform/jumps.h"
 
 namespace vantrel {
@@ -81,7 +82,7 @@ int HeadlessFrontEnd::poll_key() {
 
 int HeadlessFrontEnd::wait_key() {
     show_pending();
-    if (keys_.empty()) throw RunExit{3};
+    if (keys_.empty()) throw RunExit{kStatusKeysRanOut};
     const int code = keys_.front().code;
     keys_.pop_front();
     return code;

@@ -22,7 +22,8 @@ class HeadlessFrontEnd : public FrontEnd {
                               double start_seconds = 12 * 3600.0);
     void present(const Page& page) override;
     int poll_key() override;
-    int wait_key() override; // throws RunExit{3} (after printing the screen) when keys run out
+    int wait_key() override; // throws RunExit{kStatusKeysRanOut} (after printing the screen) when
+                             // keys run out
     void play(const std::vector<Note>& notes) override;
     void tune_started(std::string_view text) override;
     double seconds_since_midnight() override { return clock_; }

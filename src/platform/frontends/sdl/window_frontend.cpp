@@ -3,6 +3,7 @@
 // stays responsive, and the keys typed meanwhile are kept in order for the program.
 #include "platform/frontends/sdl/window_frontend.h"
 
+#include "platform/exit_status.h"
 #include "platform/frontends/sdl/sdl_speaker.h"
 #include "platform/jumps.h"
 
@@ -166,7 +167,7 @@ void WindowFrontEnd::pump() {
 
 void WindowFrontEnd::keep_alive() {
     pump();
-    if (closed_) throw RunExit{0};
+    if (closed_) throw RunExit{kStatusOk};
     if (stale_) redraw();
 }
 

@@ -8,6 +8,7 @@
 // terminal may have wiped cells that curses believes are there.
 #include "platform/frontends/terminal/terminal_frontend.h"
 
+#include "platform/exit_status.h"
 #include "platform/frontends/terminal/terminal_caps.h"
 #include "platform/frontends/terminal/terminal_draw.h"
 #include "platform/held_keys.h"
@@ -103,7 +104,7 @@ void install_exit_hooks() {
 }
 
 void throw_if_signalled() {
-    if (const int s = pending_signal) throw RunExit{128 + s};
+    if (const int s = pending_signal) throw RunExit{kStatusSignalBase + s};
 }
 
 // A string capability of the terminal, empty when it has none.
@@ -322,7 +323,7 @@ int TerminalFrontEnd::wait_key() {
         if (read_input(kWaitSliceMs) != Input::gone) {
             gone_reads_ = 0;
         } else if (++gone_reads_ >= kDeadTerminalErrors && pending_signal == 0) {
-            throw RunExit{128 + SIGHUP};
+            throw RunExit{kStatusSignalBase + SIGHUP};
         }
     }
 }
