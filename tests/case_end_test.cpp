@@ -377,7 +377,7 @@ TEST(OutcomeFile, FortyTextsThatFitTheirRows) {
 
 namespace {
 
-const std::string kFirstMinute = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}";
+using vantrel::testing::kToFirstMinute;
 const std::string kMargin(21, ' ');
 
 std::string elapsed(const vantrel::testing::Scenario& s, std::size_t screen) {
@@ -394,8 +394,8 @@ std::string empty_lines(int n) {
 
 TEST(ObserveScenario, MinutesPassWithoutOrdersAndMinutesAreRequired) {
     const auto s = vantrel::testing::play(
-        kFirstMinute + "observe 5{RET}{SHOW}{RET}observe 5 minutes{RET}{SHOW}"
-                       "observe 2.5 minutes{RET}{SHOW}",
+        kToFirstMinute + "observe 5{RET}{SHOW}{RET}observe 5 minutes{RET}{SHOW}"
+                         "observe 2.5 minutes{RET}{SHOW}",
         kBasic);
     ASSERT_EQ(s.screens.size(), 4u);
     EXPECT_EQ(s.row_of(0, 15), kMargin + "Head Nurse: Re-order observation");
@@ -407,7 +407,7 @@ TEST(ObserveScenario, MinutesPassWithoutOrdersAndMinutesAreRequired) {
 
 TEST(TransferScenario, TooEarlyAtMinuteTwelveAndTheCaseEndsAtTwenty) {
     const auto s =
-        vantrel::testing::play(kFirstMinute + empty_lines(12) + "transfer{RET}{SHOW}{RET}" +
+        vantrel::testing::play(kToFirstMinute + empty_lines(12) + "transfer{RET}{SHOW}{RET}" +
                                    empty_lines(8) + "transfer{RET}{SHOW}",
                                kBasic);
     ASSERT_EQ(s.screens.size(), 3u);
@@ -419,7 +419,7 @@ TEST(TransferScenario, TooEarlyAtMinuteTwelveAndTheCaseEndsAtTwenty) {
 
 TEST(QuitScenario, QuittingEarlyIsNotedInTheEvaluation) {
     const auto s =
-        vantrel::testing::play(kFirstMinute + empty_lines(5) + "quit{RET}{SHOW}{RET}", kBasic);
+        vantrel::testing::play(kToFirstMinute + empty_lines(5) + "quit{RET}{SHOW}{RET}", kBasic);
     ASSERT_EQ(s.screens.size(), 2u);
     EXPECT_EQ(s.row_of(0, 10), kMargin + "Outcome 14"); // stable and early
     EXPECT_EQ(s.row(1), kMargin + "CASE EVALUATION");

@@ -165,8 +165,8 @@ TEST(History, AMissingCaseFileIsAnError) {
 // ---- typed at the order prompt of a whole headless run ----
 
 TEST(DiagnosisScenario, AskAgainInMinuteZeroTeachingPointsInMinuteFive) {
-    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                              "n{RET}{RET}help{RET}{SHOW}{RET}{RET}{RET}{RET}"
+    const auto s = vantrel::testing::play(vantrel::testing::kToFirstMinute +
+                                              "help{RET}{SHOW}{RET}{RET}{RET}{RET}"
                                               "{RET}{RET}cheat{RET}{SHOW}{RET}{SHOW}",
                                           kBasic);
     ASSERT_EQ(s.screens.size(), 4u); // and the last screen
@@ -198,9 +198,8 @@ TEST(CommandsScenario, TypedCommandsReachTheirRepliesAndCostTheirTime) {
         {"chart", "History line 12, with a comma", "History line 13", 1},
     };
     for (const auto& c : cases) {
-        const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                                  "n{RET}{RET}" + c.typed + "{RET}{SHOW}{RET}",
-                                              kBasic);
+        const auto s = vantrel::testing::play(
+            vantrel::testing::kToFirstMinute + c.typed + "{RET}{SHOW}{RET}", kBasic);
         ASSERT_EQ(s.screens.size(), 2u) << c.typed;
         const std::string m(21, ' ');
         EXPECT_EQ(s.row_of(0, 15), *c.row15 ? m + c.row15 : "") << c.typed;

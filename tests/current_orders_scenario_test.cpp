@@ -14,7 +14,6 @@ using namespace vantrel::testing;
 namespace {
 
 const std::string kBasic = VANTREL_TEST_FIXTURES "/basic";
-const std::string kAtPrompt = std::string(kToMainMenu) + "n{RET}{RET}";
 
 // The room is chosen for the run; the tests leave it classic behind them.
 struct InCurrentRoom {
@@ -23,7 +22,7 @@ struct InCurrentRoom {
 };
 
 Scenario order(const std::string& keys) {
-    return play(kAtPrompt + keys, kBasic);
+    return play(kToFirstMinute + keys, kBasic);
 }
 
 std::string message(const Scenario& s, int row) {
@@ -45,22 +44,55 @@ TEST(CurrentOrders, AnswerAndTakeTheirMinute) {
     InCurrentRoom room;
     const struct {
         const char* typed;
-        const char* answers; // keys after the order line
-        const char* row;     // a message row once the order has answered
-        int row_number;
+        const char* answers = "";  // keys after the order line
+        const char* row = nullptr; // a message row once the order has answered
+        int row_number = 0;
         int minutes;    // minutes passed once the order is done
         bool continues; // the order ends with the continue prompt
     } cases[] = {
-        {"io", "", "Head Nurse: IO needle in and flushed.", 16, 1, true},
-        {"amiodarone 150 mg", "", nullptr, 0, 1, false},
-        {"pace 70", "", "Med Nurse: Pads on.  Pacing at 70 a minute,", 15, 1, true},
-        {"pace", "80{RET}", "Med Nurse: Pads on.  Pacing at 80 a minute,", 15, 1, true},
-        {"stop pacing", "", "Med Nurse: We aren't pacing.", 16, 0, true},
-        {"bretylium 500 mg", "", "Head Nurse: Bretylium is no longer used.", 15, 0, true},
-        {"calcium 10 cc", "", "Med Nurse: Calcium chloride or gluconate?", 15, 0, true},
-        {"blood 500 cc", "", "Med Nurse: Giving 500 cc of O negative blood.", 16, 1, true},
-        {"naloxone 0.4 mg po", "", "Head Nurse: Use a different route.", 16, 0, true},
-        {"sync", "100{RET}", nullptr, 0, 1, false},
+        {.typed = "io",
+         .row = "Head Nurse: IO needle in and flushed.",
+         .row_number = 16,
+         .minutes = 1,
+         .continues = true},
+        {.typed = "amiodarone 150 mg", .minutes = 1, .continues = false},
+        {.typed = "pace 70",
+         .row = "Med Nurse: Pads on.  Pacing at 70 a minute,",
+         .row_number = 15,
+         .minutes = 1,
+         .continues = true},
+        {.typed = "pace",
+         .answers = "80{RET}",
+         .row = "Med Nurse: Pads on.  Pacing at 80 a minute,",
+         .row_number = 15,
+         .minutes = 1,
+         .continues = true},
+        {.typed = "stop pacing",
+         .row = "Med Nurse: We aren't pacing.",
+         .row_number = 16,
+         .minutes = 0,
+         .continues = true},
+        {.typed = "bretylium 500 mg",
+         .row = "Head Nurse: Bretylium is no longer used.",
+         .row_number = 15,
+         .minutes = 0,
+         .continues = true},
+        {.typed = "calcium 10 cc",
+         .row = "Med Nurse: Calcium chloride or gluconate?",
+         .row_number = 15,
+         .minutes = 0,
+         .continues = true},
+        {.typed = "blood 500 cc",
+         .row = "Med Nurse: Giving 500 cc of O negative blood.",
+         .row_number = 16,
+         .minutes = 1,
+         .continues = true},
+        {.typed = "naloxone 0.4 mg po",
+         .row = "Head Nurse: Use a different route.",
+         .row_number = 16,
+         .minutes = 0,
+         .continues = true},
+        {.typed = "sync", .answers = "100{RET}", .minutes = 1, .continues = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -46,11 +46,10 @@ void fresh_patient(const char* case_file = "EASY.A", float weight = 70.0f) {
 
 // EASY.A: a shock, an IV, lidocaine and epinephrine, chemistry, then a transfer.
 const std::string kCaseKeys =
-    std::string(kToMainMenu) +
-    "n{RET}{RET}defib 200{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
-    "epi 1 mg{RET}chemistry{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
+    kToFirstMinute + "defib 200{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
+                     "epi 1 mg{RET}chemistry{RET}{RET}"
+                     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
+                     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
 
 fs::path record_in_room(const TempFolder& folder, const std::string& room) {
     write_file(folder.path / "keys", kCaseKeys);
@@ -100,10 +99,9 @@ TEST(RoomChoice, TheInstructionsAndTheRemindersAreTheRoomsOwn) {
 
 TEST(RoomChoice, HelpAndTheEvaluationReadTheRoomsTexts) {
     // EASY.A left in V-fib for six minutes: help, then quit and the evaluation.
-    const std::string keys =
-        std::string(kToMainMenu) +
-        "n{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}help{RET}{SHOW}{RET}quit{RET}"
-        "{RET}{SHOW}{RET}{ESC}{ESC}";
+    const std::string keys = kToFirstMinute +
+                             "{RET}{RET}{RET}{RET}{RET}{RET}help{RET}{SHOW}{RET}quit{RET}"
+                             "{RET}{SHOW}{RET}{ESC}{ESC}";
     const ProgramRun current =
         run_program_with("--headless --seed 1 --room current --keys '" + keys + "'");
     const ProgramRun classic = run_program_with("--headless --seed 1 --keys '" + keys + "'");

@@ -97,9 +97,8 @@ TEST(DebugScreen, FloorOfTheBloodPressureAndEscAtTheContinuePrompt) {
 // In a case: DEBUG takes no time, and its lines stay around the order prompt that follows.
 TEST(DebugScreen, TakesNoTimeAndStaysVisibleUntilTheNextMinute) {
     using namespace vantrel::testing;
-    const std::string first_minute = std::string(kToMainMenu) + "n{RET}{RET}";
     auto s =
-        play(first_minute + "debug{RET}{SHOW}{RET}{SHOW}{RET}", VANTREL_TEST_FIXTURES "/basic");
+        play(kToFirstMinute + "debug{RET}{SHOW}{RET}{SHOW}{RET}", VANTREL_TEST_FIXTURES "/basic");
     ASSERT_GE(s.screens.size(), 3u);
     EXPECT_EQ(s.row_of(0, 1), "patient=EASY.A wt= 59.5 xl%= 0");
     EXPECT_EQ(s.row_of(0, 9).substr(0, 16), "cy%= 0  dwn%= 0 ");

@@ -244,9 +244,9 @@ TEST(Defibrillation, TooMuchEnergyPerKilogramDamagesTheHeart) {
 // ---- typed at the order prompt of a whole headless run ----
 
 TEST(DefibrillationScenario, FourHundredIsCutTo360AndTheShockTakesItsMinute) {
-    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                              "n{RET}{RET}defib 400{RET}{SHOW}{RET}{SHOW}",
-                                          VANTREL_TEST_FIXTURES "/basic");
+    const auto s =
+        vantrel::testing::play(vantrel::testing::kToFirstMinute + "defib 400{RET}{SHOW}{RET}{SHOW}",
+                               VANTREL_TEST_FIXTURES "/basic");
     ASSERT_EQ(s.screens.size(), 3u); // and the last screen
     const std::string m(21, ' ');
     EXPECT_EQ(s.row_of(0, 16), m + "Head Nurse: Maximum is 360.");

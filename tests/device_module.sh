@@ -31,7 +31,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp
 
 # ---- headless: SDL2 is never loaded ----
 case_name=headless
-loaded=$(LD_DEBUG=libs "$program" --headless --data "$data" --keys '{NOW}x{RET}n{RET}{RET}' 2>&1 >/dev/null |
+loaded=$(LD_DEBUG=libs "$program" --headless --data "$data" --keys "$to_first_minute" 2>&1 >/dev/null |
     grep -c 'calling init:.*libSDL2')
 [ "$loaded" = 0 ] || fail "a headless run loaded SDL2"
 

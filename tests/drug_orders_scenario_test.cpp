@@ -11,11 +11,9 @@ using namespace vantrel::testing;
 namespace {
 
 const std::string kBasic = VANTREL_TEST_FIXTURES "/basic";
-// Main menu, N (EASY.A), the options reminder, the history: the first order prompt.
-const std::string kAtPrompt = std::string(kToMainMenu) + "n{RET}{RET}";
 
 Scenario order(const std::string& keys) {
-    return play(kAtPrompt + keys, kBasic);
+    return play(kToFirstMinute + keys, kBasic);
 }
 
 std::string message(const Scenario& s, int row) {

@@ -73,7 +73,8 @@ struct Expect {
     float PatientState::*field;
     float lo, hi;
 };
-#define FIELD(f) #f, &PatientState::f
+// The field's name and member, as in {FIELD(bic), .lo = 28.9f, .hi = 29.1f}.
+#define FIELD(f) .name = #f, .field = &PatientState::f
 
 // Every expected field lies in its range, and exactly the expected fields changed (besides the
 // ones named in `ignored`, whose change another test checks).

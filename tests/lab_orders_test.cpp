@@ -174,7 +174,7 @@ TEST(Temperature, RectalWithOneDecimalAndNoTime) {
 // ---- typed at the order prompt of a whole headless run ----
 
 TEST(ChemistryScenario, DrawnInMinuteThreeReportedInMinuteThirteen) {
-    std::string keys = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}{RET}{RET}{RET}";
+    std::string keys = vantrel::testing::kToFirstMinute + "{RET}{RET}{RET}";
     keys += "lytes{RET}{SHOW}{RET}";              // minute 3
     for (int i = 3; i < 12; ++i) keys += "{RET}"; // to minute 12
     keys += "chemistry{RET}{SHOW}{RET}{RET}{SHOW}{RET}lytes{RET}{SHOW}";

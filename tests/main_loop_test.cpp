@@ -9,8 +9,6 @@ using namespace vantrel::testing;
 namespace {
 
 const std::string kBasic = VANTREL_TEST_FIXTURES "/basic";
-// Main menu, N (EASY.A), the options reminder, the history.
-const std::string kToFirstMinute = std::string(kToMainMenu) + "n{RET}{RET}";
 
 std::string returns(int n) {
     std::string keys;

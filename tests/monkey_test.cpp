@@ -3,11 +3,11 @@
 // through the error trap, and every screen keeps to the page. VANTREL_MONKEY_LONG=1 plays many
 // more seeds and keys.
 #include "support/page_checks.h"
+#include "support/scenario.h"
 
 #include "base/patient_state.h"
 #include "base/room.h"
 #include "flow/catalogue.h"
-#include "flow/headless_run.h"
 #include "orders/current_vocabulary.h"
 #include "orders/vocabulary.h"
 #include "platform/page.h"
@@ -17,10 +17,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
 
 using namespace vantrel;
+using vantrel::testing::keys_to_case;
+using vantrel::testing::kToMainMenu;
+using vantrel::testing::play;
+using vantrel::testing::Scenario;
+using vantrel::testing::tail;
 
 namespace {
 
@@ -218,49 +222,28 @@ class Monkey {
     bool current_room_;
 };
 
-// From the title page to the first order prompt of the case: the special-problem menu, its
-// problem letter and the patient letter (or RETURN when the problem has one patient), then
-// RETURN at the options reminder and under the history.
-std::string keys_to_case(std::string_view file) {
-    for (const CatalogueEntry& e : catalogue())
-        for (std::size_t i = 0; i < e.files.size(); ++i)
-            if (e.files[i] == file) {
-                std::string keys = "{NOW}x{RET}S";
-                keys += e.letter;
-                keys += e.files.size() == 1 ? std::string("{RET}")
-                                            : std::string(1, static_cast<char>('A' + i));
-                return keys + "{RET}{RET}{SHOW}";
-            }
-    return "";
-}
-
+// A whole run with the time it took.
 struct Outcome {
-    int status = -1;
-    std::string out;
+    Scenario run;
     double seconds = 0;
 };
 
-Outcome play(const std::string& keys, unsigned long long seed) {
-    Outcome o;
-    std::ostringstream out;
-    RunOptions options;
-    options.keys = keys;
-    options.seed = seed;
-    options.data_dir = VANTREL_SOURCE_DATA;
+Outcome timed_play(const std::string& keys, unsigned long long seed) {
     const auto start = std::chrono::steady_clock::now();
-    o.status = run_headless(options, out);
+    Outcome o;
+    o.run = play(keys, VANTREL_SOURCE_DATA, seed);
     o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    o.out = out.str();
     return o;
 }
 
 // What must hold after any run: a normal way out, a sound page, sound screens, a bounded time.
 void expect_sound_run(const Outcome& o) {
-    EXPECT_TRUE(o.status == 0 || o.status == 3) << "exit status " << o.status << "\n"
-                                                << o.out.substr(o.out.size() - 2100);
+    const Scenario& s = o.run;
+    EXPECT_TRUE(s.status == 0 || s.status == 3) << "exit status " << s.status << "\n"
+                                                << tail(s.out, 2100);
     EXPECT_EQ(vantrel::testing::page_fault(page()), "");
-    for (const std::string& fault : vantrel::testing::screen_faults(o.out)) ADD_FAILURE() << fault;
-    for (const std::string& fault : vantrel::testing::message_area_faults(o.out))
+    for (const std::string& fault : vantrel::testing::screen_faults(s.out)) ADD_FAILURE() << fault;
+    for (const std::string& fault : vantrel::testing::message_area_faults(s.out))
         ADD_FAILURE() << fault;
     EXPECT_LE(ps.cy, 46);
     // A run of a few thousand keys that takes this long is caught in a loop.
@@ -276,9 +259,10 @@ TEST_P(MonkeyOnCase, RandomKeysNeverBreakTheRun) {
     for (int s = 0; s < b.seeds; ++s) {
         const unsigned seed = static_cast<unsigned>(s * 7919 + GetParam()[5] * 31 + GetParam()[0]);
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Outcome o = play(to_case + Monkey(seed).keys(b.keys), seed);
+        const Outcome o = timed_play(to_case + "{SHOW}" + Monkey(seed).keys(b.keys), seed);
         // The first screen is the first minute of the chosen case, so the monkey plays that case.
-        ASSERT_NE(o.out.find("Elapsed time: 0 min."), std::string::npos) << o.out.substr(0, 2100);
+        ASSERT_NE(o.run.out.find("Elapsed time: 0 min."), std::string::npos)
+            << o.run.out.substr(0, 2100);
         expect_sound_run(o);
     }
 }
@@ -306,9 +290,10 @@ TEST_P(CurrentRoomMonkeyOnCase, RandomKeysNeverBreakTheRun) {
     for (int s = 0; s < b.seeds; ++s) {
         const unsigned seed = static_cast<unsigned>(s * 7919 + GetParam()[5] * 37 + GetParam()[0]);
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const Outcome o = play(to_case + Monkey(seed, true).keys(b.keys), seed);
+        const Outcome o = timed_play(to_case + "{SHOW}" + Monkey(seed, true).keys(b.keys), seed);
         EXPECT_TRUE(in_current_room()) << "the run must play in the current room";
-        ASSERT_NE(o.out.find("Elapsed time: 0 min."), std::string::npos) << o.out.substr(0, 2100);
+        ASSERT_NE(o.run.out.find("Elapsed time: 0 min."), std::string::npos)
+            << o.run.out.substr(0, 2100);
         expect_sound_run(o);
     }
 }
@@ -324,19 +309,19 @@ TEST(Monkey, RandomKeysFromTheTitlePage) {
         const unsigned seed = static_cast<unsigned>(1000 + s);
         SCOPED_TRACE("seed " + std::to_string(seed));
         // Mostly main-menu letters at first, so that the run leaves the menus early.
-        std::string keys = "{NOW}x{RET}";
+        std::string keys = kToMainMenu;
         keys += "REPDSNIA"[s % 8];
-        expect_sound_run(play(keys + Monkey(seed).keys(b.keys), seed));
+        expect_sound_run(timed_play(keys + Monkey(seed).keys(b.keys), seed));
     }
 }
 
 // The same keys and seed give the same run, byte for byte, however many runs came before in
 // this process: nothing of an earlier run leaks into the next.
 TEST(Monkey, ARunRepeatsExactlyInTheSameProcess) {
-    const std::string keys = keys_to_case("DIFF.M") + Monkey(77).keys(400);
-    const Outcome first = play(keys, 5);
-    play(keys_to_case("PEDI.B") + Monkey(78).keys(400), 6);
-    const Outcome again = play(keys, 5);
+    const std::string keys = keys_to_case("DIFF.M") + "{SHOW}" + Monkey(77).keys(400);
+    const Scenario first = play(keys, VANTREL_SOURCE_DATA, 5);
+    play(keys_to_case("PEDI.B") + "{SHOW}" + Monkey(78).keys(400), VANTREL_SOURCE_DATA, 6);
+    const Scenario again = play(keys, VANTREL_SOURCE_DATA, 5);
     EXPECT_EQ(first.status, again.status);
     EXPECT_TRUE(first.out == again.out) << "the repeated run differs";
 }

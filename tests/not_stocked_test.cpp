@@ -21,10 +21,11 @@ constexpr int kNoIv = 0, kIv = 1;
 constexpr int kUnitReply = 11, kNotStocked = 95;
 
 struct Line {
-    const char* typed;
-    int iv, et;
-    int reply;                               // 0: accepted
-    int command, procedure, drug, route = 0; // what the dispatcher acts on when accepted
+    const char* typed = nullptr;
+    int iv = 0, et = 0;
+    int reply = 0; // 0: accepted
+    // What the dispatcher acts on when accepted.
+    int command = 0, procedure = 0, drug = 0, route = 0;
 };
 
 Line scanned(const std::string& typed, int iv, int et) {
@@ -63,17 +64,17 @@ void expect_lines(const Line* begin, const Line* end) {
 TEST(NotStocked, OriginalNamesMeetEveryRuleOfTheCheck) {
     const Line cases[] = {
         // The unit rule comes before the nurse's answer: no drug of the room fits the unit.
-        {"valium 10 units", kIv, 0, kUnitReply, 0, 0, 0},
-        {"lasix 1 g", kIv, 0, kUnitReply, 0, 0, 0},
-        {"digibind 10 meq", kIv, 0, kUnitReply, 0, 0, 0},
-        {"dilantin 1 gram iv", kNoIv, 0, kUnitReply, 0, 0, 0},
-        {"lasix 40 mg", kNoIv, 0, 0, kNotStocked, 0, 0},
-        {"thiamine 100 mg", kIv, 0, 0, kNotStocked, 0, 0},
-        {"procainamide", kNoIv, 0, 0, kNotStocked, 0, 0},
+        {.typed = "valium 10 units", .iv = kIv, .reply = kUnitReply},
+        {.typed = "lasix 1 g", .iv = kIv, .reply = kUnitReply},
+        {.typed = "digibind 10 meq", .iv = kIv, .reply = kUnitReply},
+        {.typed = "dilantin 1 gram iv", .iv = kNoIv, .reply = kUnitReply},
+        {.typed = "lasix 40 mg", .iv = kNoIv, .command = kNotStocked},
+        {.typed = "thiamine 100 mg", .iv = kIv, .command = kNotStocked},
+        {.typed = "procainamide", .iv = kNoIv, .command = kNotStocked},
         // A word of the language: it counts as an action and it cannot be stopped.
-        {"stop lasix", kIv, 0, 2, 0, 0, 0},
-        {"lasix epi 1 mg", kIv, 0, 6, 0, 0, 0},
-        {"nitro iv", kNoIv, 0, 0, kNotStocked, 0, 0, 50},
+        {.typed = "stop lasix", .iv = kIv, .reply = 2},
+        {.typed = "lasix epi 1 mg", .iv = kIv, .reply = 6},
+        {.typed = "nitro iv", .iv = kNoIv, .command = kNotStocked, .route = 50},
     };
     expect_lines(std::begin(cases), std::end(cases));
 }
@@ -81,42 +82,42 @@ TEST(NotStocked, OriginalNamesMeetEveryRuleOfTheCheck) {
 TEST(NotStocked, AddedNamesAnswerOnlyLinesOtherwiseNotUnderstood) {
     const Line cases[] = {
         // Without the name the staff would say "What?".
-        {"amiodarone 300 mg", kIv, 0, 0, kNotStocked, 0, 0},
-        {"magnesium 2 g", kNoIv, 0, 0, kNotStocked, 0, 0},
-        {"heparin 5000 units", kIv, 0, 0, kNotStocked, 0, 0},
-        {"stop heparin", kIv, 0, 0, kNotStocked, 0, 0},
-        {"versed", kNoIv, 0, 0, kNotStocked, 0, 0},
+        {.typed = "amiodarone 300 mg", .iv = kIv, .command = kNotStocked},
+        {.typed = "magnesium 2 g", .iv = kNoIv, .command = kNotStocked},
+        {.typed = "heparin 5000 units", .iv = kIv, .command = kNotStocked},
+        {.typed = "stop heparin", .iv = kIv, .command = kNotStocked},
+        {.typed = "versed", .iv = kNoIv, .command = kNotStocked},
         // ... "Huh?": a route no handler takes alone passes the check; the dispatcher answers.
-        {"norepinephrine drip", kIv, 0, 0, 0, 0, 0, 54},
-        {"aspirin 325 mg po", kNoIv, 0, 0, 0, 0, 0, 56},
+        {.typed = "norepinephrine drip", .iv = kIv, .route = 54},
+        {.typed = "aspirin 325 mg po", .iv = kNoIv, .route = 56},
         // ... a unit that fits no drug of the line.
-        {"heparin 5000 units iv", kIv, 0, 0, kNotStocked, 0, 0, 50},
-        {"vasopressin 40 units iv", kIv, 0, 0, kNotStocked, 0, 0, 50},
+        {.typed = "heparin 5000 units iv", .iv = kIv, .command = kNotStocked, .route = 50},
+        {.typed = "vasopressin 40 units iv", .iv = kIv, .command = kNotStocked, .route = 50},
         // ... "I don't get it." with nothing of the room named but a command.
-        {"stop heparin chart", kIv, 0, 0, kNotStocked, 0, 0},
+        {.typed = "stop heparin chart", .iv = kIv, .command = kNotStocked},
     };
     expect_lines(std::begin(cases), std::end(cases));
 }
 
 TEST(NotStocked, AddedNamesAreSkippedInLinesTheProgramCarriesOut) {
     const Line cases[] = {
-        {"intubate with succinylcholine", kNoIv, 0, 0, 0, 0, 0, 52},
-        {"amiodarone 300 mg et", kNoIv, 0, 0, 0, 0, 0, 52},
-        {"cardiovert 100 after versed", kNoIv, 0, 0, 0, 1, 0},
-        {"abg after fentanyl", kNoIv, 0, 0, 0, 0, 0, 57},
-        {"cordarone 150 mg iv", kNoIv, 0, 0, 0, 0, 0, 50},
-        {"magnesium calcium 2 g", kIv, 0, 0, 0, 0, 22, 50},
-        {"epi 1 mg instead of vasopressin", kIv, 0, 0, 0, 0, 12, 50},
+        {.typed = "intubate with succinylcholine", .iv = kNoIv, .route = 52},
+        {.typed = "amiodarone 300 mg et", .iv = kNoIv, .route = 52},
+        {.typed = "cardiovert 100 after versed", .iv = kNoIv, .procedure = 1},
+        {.typed = "abg after fentanyl", .iv = kNoIv, .route = 57},
+        {.typed = "cordarone 150 mg iv", .iv = kNoIv, .route = 50},
+        {.typed = "magnesium calcium 2 g", .iv = kIv, .drug = 22, .route = 50},
+        {.typed = "epi 1 mg instead of vasopressin", .iv = kIv, .drug = 12, .route = 50},
         // Refusals that name a known drug or rule keep their reply.
-        {"adenosine atropine 1 mg", kNoIv, 0, 7, 0, 0, 0},
-        {"epi 1 units not vasopressin", kIv, 0, kUnitReply, 0, 0, 0},
-        {"stop atropine and heparin", kIv, 0, 2, 0, 0, 0},
-        {"atropine 1 mg et with ketamine", kIv, 0, 3, 0, 0, 0},
-        {"defib 200 units after propofol", kNoIv, 0, kUnitReply, 0, 0, 0},
-        {"stop defib and heparin", kNoIv, 0, 2, 0, 0, 0},
-        {"epi 1 mg 2 after tpa", kIv, 0, 5, 0, 0, 0},
+        {.typed = "adenosine atropine 1 mg", .iv = kNoIv, .reply = 7},
+        {.typed = "epi 1 units not vasopressin", .iv = kIv, .reply = kUnitReply},
+        {.typed = "stop atropine and heparin", .iv = kIv, .reply = 2},
+        {.typed = "atropine 1 mg et with ketamine", .iv = kIv, .reply = 3},
+        {.typed = "defib 200 units after propofol", .iv = kNoIv, .reply = kUnitReply},
+        {.typed = "stop defib and heparin", .iv = kNoIv, .reply = 2},
+        {.typed = "epi 1 mg 2 after tpa", .iv = kIv, .reply = 5},
         // With a name the language knows, that name acts.
-        {"lasix or heparin", kIv, 0, 0, kNotStocked, 0, 0},
+        {.typed = "lasix or heparin", .iv = kIv, .command = kNotStocked},
     };
     expect_lines(std::begin(cases), std::end(cases));
 }
@@ -137,8 +138,8 @@ TEST(NotStocked, AddedNamesAreOutsideTheVocabulary) {
 }
 
 TEST(NotStocked, SkippedNamePlacesTheTubeAtTheBedside) {
-    const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                              "n{RET}{RET}intubate with succinylcholine{RET}{SHOW}",
+    const auto s = vantrel::testing::play(vantrel::testing::kToFirstMinute +
+                                              "intubate with succinylcholine{RET}{SHOW}",
                                           VANTREL_TEST_FIXTURES "/basic");
     ASSERT_GE(s.screens.size(), 1u);
     EXPECT_EQ(s.row_of(0, 16), std::string(21, ' ') + "Resp Ther: Placing ET tube!");

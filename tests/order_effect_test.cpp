@@ -11,7 +11,7 @@ namespace vantrel::record {
 namespace {
 
 struct NamedOrder {
-    std::int16_t procedure, drug, route, modifier;
+    std::int16_t procedure = 0, drug = 0, route = 0, modifier = 0;
     const char* kind;
     const char* name;
 };
@@ -19,17 +19,23 @@ struct NamedOrder {
 TEST(OrderEffect, NamesTheCurrentRoomsOrders) {
     using namespace current_code;
     const NamedOrder rows[] = {
-        {pacing, 0, 0, 0, "procedure", "transcutaneous pacing"},
-        {cardioversion, 0, 0, sync, "shock", "synchronized cardioversion"},
-        {code::defib, 0, 0, sync, "shock", "synchronized cardioversion"},
-        {code::defib, 0, 0, 0, "shock", "defibrillation"},
-        {0, amiodarone, 0, 0, "drug", "amiodarone"},
-        {0, magnesium, 0, 0, "drug", "magnesium"},
-        {0, midazolam, 0, 0, "drug", "midazolam"},
-        {0, etomidate, 0, 0, "drug", "etomidate"},
-        {0, norepinephrine, 0, 0, "infusion", "norepinephrine"},
-        {0, blood, 0, 0, "infusion", "blood"},
-        {0, 0, io, 0, "procedure", "intraosseous needle"},
+        {.procedure = pacing, .kind = "procedure", .name = "transcutaneous pacing"},
+        {.procedure = cardioversion,
+         .modifier = sync,
+         .kind = "shock",
+         .name = "synchronized cardioversion"},
+        {.procedure = code::defib,
+         .modifier = sync,
+         .kind = "shock",
+         .name = "synchronized cardioversion"},
+        {.procedure = code::defib, .kind = "shock", .name = "defibrillation"},
+        {.drug = amiodarone, .kind = "drug", .name = "amiodarone"},
+        {.drug = magnesium, .kind = "drug", .name = "magnesium"},
+        {.drug = midazolam, .kind = "drug", .name = "midazolam"},
+        {.drug = etomidate, .kind = "drug", .name = "etomidate"},
+        {.drug = norepinephrine, .kind = "infusion", .name = "norepinephrine"},
+        {.drug = blood, .kind = "infusion", .name = "blood"},
+        {.route = io, .kind = "procedure", .name = "intraosseous needle"},
     };
     for (const NamedOrder& r : rows) {
         TypedOrder o;

@@ -154,9 +154,8 @@ TEST(OrderPrompt, EscLeavesForTheEscapeMenu) {
 TEST(OrderPromptScenario, RefusedAndTimelessOrdersKeepTheMinute) {
     using namespace vantrel::testing;
     const std::string basic = VANTREL_TEST_FIXTURES "/basic";
-    const std::string first_minute = std::string(kToMainMenu) + "n{RET}{RET}";
-    auto s = play(first_minute + "{RET}epi 1 mg 2{RET}{SHOW}{RET}{SHOW}drip{RET}{SHOW}{RET}{SHOW}",
-                  basic);
+    auto s = play(
+        kToFirstMinute + "{RET}epi 1 mg 2{RET}{SHOW}{RET}{SHOW}drip{RET}{SHOW}{RET}{SHOW}", basic);
     ASSERT_GE(s.screens.size(), 5u);
     const std::string minute_1 = "    Vantrel! Disk            Elapsed time: 1 min.";
     EXPECT_EQ(s.row_of(0, 15), kMargin + "processing... EPI 1 MG 2");
@@ -170,6 +169,6 @@ TEST(OrderPromptScenario, RefusedAndTimelessOrdersKeepTheMinute) {
     EXPECT_EQ(s.row_of(3, 18), kOrders);
     EXPECT_EQ(s.row_of(3, 22), minute_1);
     // An empty line then lets the minute pass.
-    auto t = play(first_minute + "{RET}epi 1 mg 2{RET}{RET}drip{RET}{RET}{RET}", basic);
+    auto t = play(kToFirstMinute + "{RET}epi 1 mg 2{RET}{RET}drip{RET}{RET}{RET}", basic);
     EXPECT_EQ(t.row(22), "    Vantrel! Disk            Elapsed time: 2 min.");
 }

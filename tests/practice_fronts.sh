@@ -13,7 +13,7 @@ socket="vantrel-practice-$$"
 . "$source_dir/tests/support/tmux_harness.sh"
 
 data="$source_dir/data"
-case_keys='{NOW}x{RET}n{RET}{RET}iv{RET}{RET}{RET}{RET}{RET}quit{RET}{RET}{RET}{RET}'
+case_keys="${to_first_minute}iv{RET}{RET}{RET}{RET}{RET}quit{RET}{RET}{RET}{RET}"
 "$program" --headless --seed 4 --data "$data" --record "$work/first" --keys "$case_keys" \
     >/dev/null 2>&1
 record=$(ls "$work"/first/*.json 2>/dev/null | head -n1)

@@ -293,14 +293,14 @@ namespace {
 
 // A fixture patient whose IV can be started from minute 2.
 const std::string kDelayedIv = VANTREL_TEST_FIXTURES "/delayed_iv";
-const std::string kFirstMinute = std::string(vantrel::testing::kToMainMenu) + "n{RET}{RET}";
+using vantrel::testing::kToFirstMinute;
 
 } // namespace
 
 TEST(IvLineScenario, TroubleThenWaitThenTheNurseAnnouncesTheLine) {
     const auto s = vantrel::testing::play(
-        kFirstMinute + "iv{RET}{SHOW}{RET}iv{RET}{SHOW}{RET}intracardiac epi 1 mg{RET}{SHOW}{RET}"
-                       "{RET}{SHOW}{RET}{SHOW}",
+        kToFirstMinute + "iv{RET}{SHOW}{RET}iv{RET}{SHOW}{RET}intracardiac epi 1 mg{RET}{SHOW}{RET}"
+                         "{RET}{SHOW}{RET}{SHOW}",
         kDelayedIv);
     ASSERT_EQ(s.screens.size(), 6u);
     const std::string m = std::string(21, ' ');
@@ -334,7 +334,7 @@ TEST(ProceduresScenario, TypedProceduresReachTheirRepliesAndCostTheirTime) {
     };
     for (const auto& c : cases) {
         const auto s =
-            vantrel::testing::play(kFirstMinute + c.typed + "{RET}{SHOW}{RET}", kDelayedIv);
+            vantrel::testing::play(kToFirstMinute + c.typed + "{RET}{SHOW}{RET}", kDelayedIv);
         ASSERT_EQ(s.screens.size(), 2u) << c.typed;
         const std::string m(21, ' ');
         EXPECT_EQ(s.row_of(0, 15), *c.row15 ? m + c.row15 : "") << c.typed;
@@ -346,7 +346,7 @@ TEST(ProceduresScenario, TypedProceduresReachTheirRepliesAndCostTheirTime) {
 
 TEST(ProceduresScenario, IntubatingTwice) {
     const auto s = vantrel::testing::play(
-        kFirstMinute + "intubate{RET}{RET}intubate{RET}{SHOW}{RET}{SHOW}", kDelayedIv);
+        kToFirstMinute + "intubate{RET}{RET}intubate{RET}{SHOW}{RET}{SHOW}", kDelayedIv);
     ASSERT_EQ(s.screens.size(), 3u);
     const std::string m(21, ' ');
     EXPECT_EQ(s.row_of(0, 15), m + "Resp Ther: The ET tube is already");

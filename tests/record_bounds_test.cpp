@@ -13,7 +13,7 @@ using namespace vantrel::testing;
 
 namespace {
 
-const std::string kQuit = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+const std::string kQuit = kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}";
 
 // A limit on the program's address space that a normal run stays well inside, and that reading
 // any of the hostile files whole into a tree would exceed. AddressSanitizer reserves terabytes
@@ -124,7 +124,7 @@ TEST(RecordBounds, HostileFilesInTheFolderAreRefusedOnceAndTheCaseIsKept) {
 
 TEST(RecordBounds, TheLongestRealRecordIsWellWithinTheBounds) {
     // A case played to its time limit, with its good management beside it.
-    std::string keys = std::string(kToMainMenu) + "n{RET}{RET}defib 200{RET}epi{RET}{RET}iv{RET}";
+    std::string keys = kToFirstMinute + "defib 200{RET}epi{RET}{RET}iv{RET}";
     for (int i = 0; i < 60; ++i) keys += "{RET}";
     TempFolder folder;
     play_recorded(keys + "n{ESC}{ESC}", folder.str(), VANTREL_SOURCE_DATA, 5);

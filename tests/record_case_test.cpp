@@ -47,7 +47,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 // EASY.A: a shock, an IV, lidocaine, a refused order, chemistry, minutes passing with a screen
 // shown at every wait, a transfer, the outcome and the evaluation.
 std::string whole_case_keys() {
-    std::string keys = std::string(kToMainMenu) + "n{RET}{RET}";
+    std::string keys = kToFirstMinute;
     keys += "{SHOW}defib{RET}{SHOW}iv{RET}{SHOW}{RET}{SHOW}lidocaine 100 mg{RET}";
     keys += "{SHOW}epi{RET}{SHOW}{RET}{SHOW}chemistry{RET}{SHOW}{RET}";
     for (int i = 0; i < 20; ++i) keys += "{SHOW}{RET}";
@@ -151,8 +151,7 @@ TEST(RecordCase, RecordingDoesNotChangeTheScreens) {
 TEST(RecordCase, ACaseLeftByEscapeIsKeptAsLeft) {
     TempFolder folder;
     // Two minutes, ESC, start the patient over (the first case is left), then leave again.
-    const std::string keys =
-        std::string(kToMainMenu) + "n{RET}{RET}{RET}{RET}{ESC}s{RET}{RET}{ESC}c{ESC}{ESC}";
+    const std::string keys = kToFirstMinute + "{RET}{RET}{ESC}s{RET}{RET}{ESC}c{ESC}{ESC}";
     const Scenario s = play_recorded(keys, folder.str());
     EXPECT_EQ(s.status, 0);
     const auto found = records_in(folder.path);
@@ -168,7 +167,7 @@ TEST(RecordCase, ACaseLeftByEscapeIsKeptAsLeft) {
 TEST(RecordCase, HeadlessRunsKeepNothingWithoutRecord) {
     TempFolder home;
     const ProgramRun r = run_program_with(
-        "--headless --seed 1 --keys '{NOW}x{RET}n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}'",
+        "--headless --seed 1 --keys '" + kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}'",
         "export XDG_DATA_HOME=" + home.str() + " HOME=" + home.str());
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(files_in(home.path).empty());
@@ -193,7 +192,7 @@ TEST(RecordCase, TheGoodManagementPlaysTheSamePatientBesideTheUsersRun) {
 
 TEST(RecordCase, ACaseWithoutAManagementHasNoComparison) {
     TempFolder folder;
-    const std::string keys = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+    const std::string keys = kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}";
     play_recorded(keys, folder.str(), VANTREL_TEST_FIXTURES "/basic");
     EXPECT_FALSE(only_record(folder.path).good_management.has_value());
 }
@@ -212,8 +211,8 @@ TEST(RecordCase, HowTheCaseEndedIsKept) {
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        play_recorded(std::string(kToMainMenu) + "n{RET}{RET}" + c.orders + "{RET}{RET}n{ESC}{ESC}",
-                      folder.str(), VANTREL_TEST_FIXTURES "/basic");
+        play_recorded(kToFirstMinute + c.orders + "{RET}{RET}n{ESC}{ESC}", folder.str(),
+                      VANTREL_TEST_FIXTURES "/basic");
         EXPECT_EQ(only_record(folder.path).ended, c.ended) << c.ended;
     }
 }
@@ -221,9 +220,8 @@ TEST(RecordCase, HowTheCaseEndedIsKept) {
 TEST(RecordCase, AnswersAreWhatWasTypedAtTheQuestions) {
     TempFolder folder;
     // An infusion rate with a stray letter, a dose the nurse questions and a withdrawal.
-    const std::string keys = std::string(kToMainMenu) +
-                             "n{RET}{RET}iv{RET}{RET}dopamine{RET}1x5{RET}epi 0.1 mg{RET}n"
-                             "quit{RET}{RET}{RET}n{ESC}{ESC}";
+    const std::string keys = kToFirstMinute + "iv{RET}{RET}dopamine{RET}1x5{RET}epi 0.1 mg{RET}n"
+                                              "quit{RET}{RET}{RET}n{ESC}{ESC}";
     play_recorded(keys, folder.str(), VANTREL_SOURCE_DATA, 3);
     const record::CaseRecord r = only_record(folder.path);
     ASSERT_EQ(r.orders.size(), 4u);

@@ -1,6 +1,5 @@
 // The debrief page and the record's JSON: the chart is there, nothing is fetched from anywhere,
 // typed markup shows as text, and a record reads back as it was written.
-#include "flow/catalogue.h"
 #include "record/debrief.h"
 #include "record/json.h"
 #include "record/practice_notes.h"
@@ -17,11 +16,10 @@ using namespace vantrel::testing;
 namespace {
 
 // A shock, a typed <script>, an IV, epinephrine, then a transfer at minute 20.
-const std::string kKeys =
-    std::string(kToMainMenu) +
-    "n{RET}{RET}defib 200{RET}<script>alert(1)</script> epi{RET}{RET}iv{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
+const std::string kKeys = kToFirstMinute +
+                          "defib 200{RET}<script>alert(1)</script> epi{RET}{RET}iv{RET}{RET}"
+                          "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
+                          "{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
 
 struct Kept {
     TempFolder folder;
@@ -78,8 +76,8 @@ TEST(RecordDebrief, TypedMarkupShowsAsText) {
 TEST(RecordDebrief, TheIndexListsEveryCaseNewestFirst) {
     Kept k;
     keep(k);
-    play_recorded(std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}",
-                  k.folder.str(), VANTREL_SOURCE_DATA, 5);
+    play_recorded(kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}", k.folder.str(),
+                  VANTREL_SOURCE_DATA, 5);
     const std::string index = read_file(k.folder.path / "index.html");
     std::vector<std::size_t> rows;
     for (auto at = index.find("<tr><td>"); at != std::string::npos;
@@ -188,7 +186,7 @@ TEST(RecordDebrief, TodaysPracticeIsWorkedOutForThePatientsWeight) {
 
 TEST(RecordDebrief, TheIndexFollowsTheFolderWhateverItsCacheSays) {
     TempFolder folder;
-    const std::string quit = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+    const std::string quit = kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}";
     auto rows = [&] {
         const std::string index = read_file(folder.path / "index.html");
         int n = 0;
@@ -232,20 +230,6 @@ TEST(RecordJson, AnyDamageToARecordIsReadSafely) {
 }
 
 namespace {
-
-// The keys from the title page to the history of a case file, through the problem menu.
-std::string keys_to_case(std::string_view file) {
-    for (const CatalogueEntry& e : catalogue())
-        for (std::size_t i = 0; i < e.files.size(); ++i)
-            if (e.files[i] == file) {
-                std::string keys = "{NOW}x{RET}S";
-                keys += e.letter;
-                keys += e.files.size() == 1 ? std::string("{RET}")
-                                            : std::string(1, static_cast<char>('A' + i));
-                return keys + "{RET}{RET}";
-            }
-    return "";
-}
 
 std::string notes_text(const record::CaseRecord& r) {
     std::string text;

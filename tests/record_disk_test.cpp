@@ -11,8 +11,7 @@ using namespace vantrel::testing;
 namespace {
 
 const std::string kKeys =
-    std::string(kToMainMenu) +
-    "n{RET}{RET}defib 200{RET}iv{RET}{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+    kToFirstMinute + "defib 200{RET}iv{RET}{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
 
 // The program with the file-size limit of a nearly full disk (`blocks` of 512 bytes, the limit
 // signal ignored so that a write fails instead) on every file it writes; its screens go through a

@@ -1,7 +1,6 @@
 // The record says what the user typed and saw: replies after a debug screen, orders carried out
 // without taking a minute, a delayed IV, the unit of an infusion's answer, a line the staff did
 // not understand; and keeping a record changes nothing of the play, comparison run included.
-#include "drivers/scripted_physician.h"
 #include "record/debrief.h"
 #include "record/metrics.h"
 #include "record_support.h"
@@ -16,11 +15,6 @@ using namespace vantrel;
 using namespace vantrel::testing;
 
 namespace {
-
-// From the title page into `file`'s first minute by the special-problem menu.
-std::string open_case(const std::string& file) {
-    return std::string(kToMainMenu) + "S" + scripted::problem_menu_keys(file) + "{RET}{RET}";
-}
 
 // Enough RETURNs to answer every continue prompt of the orders before, then leave.
 const std::string kLeave = "{RET}{RET}{RET}{RET}{ESC}{ESC}";
@@ -65,8 +59,9 @@ TEST(RecordFaithful, RepliesAfterADebugScreenAreKept) {
         SCOPED_TRACE(c.file);
         const std::string orders =
             std::string(c.order) + "{RET}{RET}" + c.order + "{RET}{RET}" + kLeave;
-        const auto plain = recorded(open_case(c.file) + orders, c.seed);
-        const auto after_debug = recorded(open_case(c.file) + "debug{RET}{RET}" + orders, c.seed);
+        const auto plain = recorded(keys_to_case(c.file) + orders, c.seed);
+        const auto after_debug =
+            recorded(keys_to_case(c.file) + "debug{RET}{RET}" + orders, c.seed);
         const auto without = orders_typed(plain, c.order);
         const auto with = orders_typed(after_debug, c.order);
         ASSERT_EQ(without.size(), 2u);
@@ -95,7 +90,7 @@ TEST(RecordFaithful, AnOrderThatTakesNoTimeIsCarriedOutWhenDone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        const auto r = recorded(open_case("EASY.A") + c.keys + kLeave, 1);
+        const auto r = recorded(keys_to_case("EASY.A") + c.keys + kLeave, 1);
         ASSERT_FALSE(r.orders.empty());
         const record::Order& o = *c.order == '\0' ? r.orders.back() : the_order(r, c.order);
         EXPECT_TRUE(o.accepted);
@@ -112,7 +107,7 @@ TEST(RecordFaithful, AnOrderThatTakesNoTimeIsCarriedOutWhenDone) {
 // DIFF.A's nurse has trouble with the IV until minute 14: the order is carried out, delayed,
 // and started at the minute the nurse says so, the minute the figures give as IV in place.
 TEST(RecordFaithful, ADelayedIvIsCarriedOutAndStartsAtItsMinute) {
-    std::string keys = open_case("DIFF.A") + "iv{RET}{RET}";
+    std::string keys = keys_to_case("DIFF.A") + "iv{RET}{RET}";
     for (int i = 0; i < 16; ++i) keys += "{RET}{RET}";
     const auto r = recorded(keys + "{ESC}{ESC}", 1);
     const record::Order& iv = the_order(r, "iv");
@@ -172,7 +167,7 @@ TEST(RecordFaithful, AnInfusionsAnswerKeepsItsUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         // EASY.B comes with an IV running; seed 10 asks the energy of a shock without one.
-        const auto r = recorded(open_case("EASY.B") + c.keys + kLeave, 10);
+        const auto r = recorded(keys_to_case("EASY.B") + c.keys + kLeave, 10);
         const record::Order& o = the_order(r, c.order);
         EXPECT_EQ(o.answers, c.answers);
         EXPECT_EQ(o.answer_units, c.units);
@@ -181,7 +176,7 @@ TEST(RecordFaithful, AnInfusionsAnswerKeepsItsUnit) {
 }
 
 TEST(RecordFaithful, ALineWithNoWordTheStaffKnowShowsWhatTheySaid) {
-    const auto r = recorded(open_case("EASY.A") + "xyzzy{RET}{RET}" + kLeave, 1);
+    const auto r = recorded(keys_to_case("EASY.A") + "xyzzy{RET}{RET}" + kLeave, 1);
     const record::Order& o = the_order(r, "xyzzy");
     EXPECT_FALSE(o.accepted);
     EXPECT_EQ(o.echo, "");
@@ -227,7 +222,7 @@ TEST(RecordFaithful, RecordingChangesNothingOfThePlayIntoASecondCase) {
     for (const char* file : files)
         for (unsigned long long seed : seeds) {
             SCOPED_TRACE(std::string(file) + " seed " + std::to_string(seed));
-            std::string keys = open_case(file) + first + again;
+            std::string keys = keys_to_case(file) + first + again;
             // Every screen the program waits at goes to the output.
             for (std::size_t at = keys.find("{RET}"); at != std::string::npos;
                  at = keys.find("{RET}", at + 11))

@@ -20,7 +20,7 @@ using namespace vantrel::testing;
 
 namespace {
 
-const std::string kQuit = std::string(kToMainMenu) + "n{RET}{RET}quit{RET}{RET}{RET}n{ESC}{ESC}";
+const std::string kQuit = kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}{ESC}";
 
 // The regular files of the folder (links, FIFOs and dot files left out).
 std::vector<std::string> regular_files(const fs::path& folder) {

@@ -16,11 +16,10 @@ namespace {
 
 // EASY.A with a shock, an IV, a question answered, results, and a transfer.
 const std::string kCaseKeys =
-    std::string(kToMainMenu) +
-    "n{RET}{RET}defib 200{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
-    "epi 1 mg{RET}chemistry{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
-    "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
+    kToFirstMinute + "defib 200{RET}iv{RET}{RET}lidocaine 100 mg{RET}"
+                     "epi 1 mg{RET}chemistry{RET}{RET}"
+                     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
+                     "{RET}{RET}{RET}{RET}{RET}{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
 
 struct Recorded {
     TempFolder folder;
@@ -227,7 +226,7 @@ TEST(RecordReplay, KeysPastTheEndOfTheCaseAreNotPlayed) {
     record_case(r);
     record::CaseRecord padded = record::record_from_json(r.text).record;
     std::string more;
-    for (int i = 0; i < 200; ++i) more += "{NOW}x{RET}n{RET}{RET}quit{RET}{RET}{RET}n{ESC}";
+    for (int i = 0; i < 200; ++i) more += kToFirstMinute + "quit{RET}{RET}{RET}n{ESC}";
     padded.minutes.back().keys += more;
 
     std::vector<record::TakenKey> keys, extra;

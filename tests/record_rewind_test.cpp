@@ -14,7 +14,7 @@ namespace {
 // EASY.A to the prompt of minute 3: an IV, a shock and chemistry ordered, so that the rewound
 // patient carries a line, a shock's effect and results still to come.
 const std::string kToMinute3 =
-    std::string(kToMainMenu) + "n{RET}{RET}iv{RET}{RET}defib 200{RET}chemistry{RET}{RET}{RET}";
+    kToFirstMinute + "iv{RET}{RET}defib 200{RET}chemistry{RET}{RET}{RET}";
 constexpr int kMinute = 3;
 // What the first attempt did from there, and what the second does instead.
 const std::string kFirstTry = "{RET}{RET}{RET}{RET}quit{RET}{RET}{RET}{RET}";

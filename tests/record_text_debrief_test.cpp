@@ -1,7 +1,6 @@
 // The text debrief and --debrief: 80 columns, every order and its answer as the user typed and
 // saw it, the good management beside it, texts of a hand-edited record made harmless; the lines a
 // desktop run ends with name a --debrief command that works.
-#include "drivers/scripted_physician.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
 #include "record/progress.h"
@@ -17,8 +16,8 @@ using namespace vantrel::testing;
 namespace {
 
 // EASY.A: a shock, an order the staff refuse (no IV yet), an IV, then a transfer at minute 20.
-const std::string kKeys = std::string(kToMainMenu) +
-                          "n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}{RET}{RET}{RET}"
+const std::string kKeys = kToFirstMinute +
+                          "defib 200{RET}epinephrine{RET}{RET}iv{RET}{RET}{RET}{RET}"
                           "{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}{RET}"
                           "{RET}{RET}transfer{RET}{RET}{RET}n{ESC}{ESC}";
 
@@ -291,8 +290,7 @@ TEST(TextDebrief, AFarMinuteCostsNoMoreThanTheMinutesThereAre) {
 // shows the IV's start as the minute it came, the rate with its unit, and the nurse's news as
 // the minute's own line before its orders.
 TEST(TextDebrief, ADelayedStartAndAnAnswerReadAsOnThePage) {
-    std::string keys = std::string(kToMainMenu) + "S" + scripted::problem_menu_keys("DIFF.A") +
-                       "{RET}{RET}iv{RET}{RET}";
+    std::string keys = keys_to_case("DIFF.A") + "iv{RET}{RET}";
     for (int i = 0; i < 15; ++i) keys += "{RET}{RET}";
     keys += "lidocaine drip{RET}2{RET}{RET}{RET}{ESC}{ESC}";
     TempFolder folder;

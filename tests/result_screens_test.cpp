@@ -193,8 +193,7 @@ TEST(ResultScreens, EscapeAndReturn) {
 // screen at the continue prompt.
 TEST(ResultScreensScenario, BloodGasesComeBackInMinuteFive) {
     using namespace vantrel::testing;
-    const std::string to_first_minute = std::string(kToMainMenu) + "n{RET}{RET}";
-    const auto s = play(to_first_minute + "abg{RET}{RET}{RET}{RET}{RET}{RET}{RET}",
+    const auto s = play(kToFirstMinute + "abg{RET}{RET}{RET}{RET}{RET}{RET}{RET}",
                         VANTREL_TEST_FIXTURES "/basic");
     EXPECT_EQ(s.status, 3);
     EXPECT_EQ(s.row(22), "    Vantrel! Disk            Elapsed time: 5 min.");

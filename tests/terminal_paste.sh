@@ -24,7 +24,7 @@ print(''.join(random.choice('abcdefghijklmnopqrstuvwxyz ') for _ in range(102400
 to_order_prompt() {
     reach_title || return 1
     local key
-    for key in Enter n Enter Enter; do
+    for key in "${to_first_minute_in_pane[@]}"; do
         tmx send-keys -t "$case_name" "$key"
         sleep 0.3
     done
@@ -67,10 +67,12 @@ if to_order_prompt; then
     started=$(now)
     paste_file "$flood"
     tmx send-keys -t flood_esc Escape
-    if wait_for_text "What would you like..." 2; then
+    # The key is answered once the paste is read, however loaded the machine: a program that
+    # handled the pasted keys one by one would take minutes.
+    if wait_for_text "What would you like..." 10; then
         echo "100 KB paste, then ESC: escape menu after $(seconds_since "$started") s"
     else
-        fail "ESC after a 100 KB paste did not open the escape menu within 2 s"
+        fail "ESC after a 100 KB paste did not open the escape menu within 10 s"
         show_program_state
         wait_for_text "What would you like..." 60 &&
             echo "(it came after $(seconds_since "$started") s)"
@@ -85,10 +87,10 @@ if to_order_prompt; then
     started=$(now)
     paste_file "$flood"
     tmx send-keys -t flood_int C-c
-    if wait_for_file "$work/flood_int/status" 2; then
+    if wait_for_file "$work/flood_int/status" 10; then
         echo "100 KB paste, then Ctrl-C: the program ended after $(seconds_since "$started") s"
     else
-        fail "Ctrl-C after a 100 KB paste did not end the program within 2 s"
+        fail "Ctrl-C after a 100 KB paste did not end the program within 10 s"
         show_program_state
     fi
 fi

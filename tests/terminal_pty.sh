@@ -109,7 +109,7 @@ check_restored 143
 # stays until a key; ESC stops a watch at once. Either way the terminal is as it was.
 records="$work/records"
 "$program" --headless --seed 2 --data "$data" --record "$records" --keys \
-    "{NOW}x{RET}n{RET}{RET}defib 200{RET}epinephrine{RET}{RET}iv{RET}$(printf '{RET}%.0s' {1..19})transfer{RET}" \
+    "${to_first_minute}defib 200{RET}epinephrine{RET}{RET}iv{RET}$(printf '{RET}%.0s' {1..19})transfer{RET}" \
     >/dev/null
 record=$(ls "$records"/*.json 2>/dev/null | head -n1)
 case_name=watch

@@ -48,7 +48,7 @@ start_program shocked 100 30 C.UTF-8 --seed 1 --data "$data"
 reach_title
 start_program twin 100 30 C.UTF-8 --seed 1 --data "$data"
 reach_title
-for key in Enter n Enter Enter; do
+for key in "${to_first_minute_in_pane[@]}"; do
     both shocked twin "$key"
     sleep 0.3
 done

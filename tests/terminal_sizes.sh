@@ -58,15 +58,15 @@ if reach_title; then
     wait_for_text "Press the RETURN key to continue:" 10 || fail "no history page"
     tmx send-keys -t small24 Enter
     wait_for_text "ORDERS:  <" 10 || fail "the case did not reach the order prompt"
-    expect_page "case minute at 80x24" 1 0 0 24 "{NOW}x{RET}n{RET}{RET}" --data "$data"
+    expect_page "case minute at 80x24" 1 0 0 24 "$to_first_minute" --data "$data"
     no_size_request "case minute at 80x24"
     tmx send-keys -t small24 -l quit
     tmx send-keys -t small24 Enter
     wait_for_text "FINAL OUTCOME:" 10 || fail "QUIT did not end the case"
-    expect_page "final outcome at 80x24" 1 0 0 24 "{NOW}x{RET}n{RET}{RET}quit{RET}" --data "$data"
+    expect_page "final outcome at 80x24" 1 0 0 24 "${to_first_minute}quit{RET}" --data "$data"
     tmx send-keys -t small24 Enter
     wait_for_text "CASE EVALUATION" 10 || fail "no case evaluation"
-    expect_page "evaluation at 80x24" 1 0 0 24 "{NOW}x{RET}n{RET}{RET}quit{RET}{RET}" --data "$data"
+    expect_page "evaluation at 80x24" 1 0 0 24 "${to_first_minute}quit{RET}{RET}" --data "$data"
     kill -s TERM "$(pid_of)"
 fi
 check_restored 143
@@ -84,10 +84,10 @@ check_restored 1 "DISK ACCESS ERROR"
 
 # Twice the page: a fibrillation minute (EASY.A, the first case on disk) at exactly 160 x 50 and
 # at 170 x 52 (centred: 5 columns and 1 line to spare), then resized to one scale and back.
-vf_keys="{NOW}x{RET}n{RET}{RET}"
+vf_keys=$to_first_minute
 start_program vf2 160 50 C.UTF-8 --seed 1 --data "$data"
 if reach_title; then
-    for key in Enter n Enter Enter; do tmx send-keys -t vf2 $key && sleep 0.3; done
+    for key in "${to_first_minute_in_pane[@]}"; do tmx send-keys -t vf2 $key && sleep 0.3; done
     wait_for_text "ＯＲＤＥＲＳ：" 10 || fail "no fullwidth order prompt at twice the size"
     expect_page "fibrillation minute at 160x50" 2 0 0 25 "$vf_keys" --data "$data"
     # The monitor box's top (pixel row 10) and bottom (pixel row 100) each on a dot row of their

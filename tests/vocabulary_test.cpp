@@ -149,9 +149,9 @@ TEST(Vocabulary, CurrentDrugNamesGetTheNotStockedReply) {
                               "ondansetron 4 mg",      "zofran 4 mg",      "tpa 100 mg",
                               "alteplase 50 mg",       "activase",         "tenecteplase 50 mg",
                               "heparin 5000 units",    "aspirin 325 mg po"}) {
-        const auto s = vantrel::testing::play(std::string(vantrel::testing::kToMainMenu) +
-                                                  "n{RET}{RET}" + typed + "{RET}{SHOW}{RET}",
-                                              VANTREL_TEST_FIXTURES "/basic");
+        const auto s =
+            vantrel::testing::play(vantrel::testing::kToFirstMinute + typed + "{RET}{SHOW}{RET}",
+                                   VANTREL_TEST_FIXTURES "/basic");
         ASSERT_EQ(s.screens.size(), 2u) << typed;
         const std::string m(21, ' ');
         EXPECT_EQ(s.row_of(0, 15), m + "Head Nurse: Oh, oh. We don't have any.") << typed;

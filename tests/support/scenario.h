@@ -1,10 +1,12 @@
 #pragma once
 // Helpers for tests that drive the whole program headless, as a user would.
+#include "drivers/scripted_physician.h"
 #include "flow/headless_run.h"
 #include "platform/page.h"
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrel::testing {
@@ -51,5 +53,26 @@ inline Scenario play(const std::string& keys, const std::string& data_dir = VANT
 
 // Keys from the title page to the main menu (the beeps are cut short by a typed-ahead key).
 inline const char* const kToMainMenu = "{NOW}x{RET}";
+
+// Keys from the title page to the first order prompt of the next case: N at the main menu, then
+// RETURN at the options reminder and under the history.
+inline const std::string kToFirstMinute = std::string(kToMainMenu) + "n{RET}{RET}";
+
+// Keys from the title page to the first order prompt of the case `file`: the special-problem
+// menu, its problem letter and the patient letter (or RETURN when the problem has one patient,
+// which the menu says instead of asking), then RETURN at the options reminder and under the
+// history. Empty when no problem lists the file.
+inline std::string keys_to_case(std::string_view file) {
+    const std::string letters = scripted::problem_menu_keys(file);
+    if (letters.empty()) return "";
+    return std::string(kToMainMenu) + "S" + letters + (letters.size() == 1 ? "{RET}" : "") +
+           "{RET}{RET}";
+}
+
+// The last `n` characters of `text`, or all of it when it is shorter: the end of a long run's
+// output for a failure message.
+inline std::string tail(const std::string& text, std::size_t n) {
+    return text.size() > n ? text.substr(text.size() - n) : text;
+}
 
 } // namespace vantrel::testing

@@ -30,7 +30,7 @@ capture() {
     echo "docs/$name.txt"
 }
 
-capture terminal-vf-80x25 80 25 Enter n Enter Enter
-capture terminal-vf-160x50 160 50 Enter n Enter Enter
+capture terminal-vf-80x25 80 25 "${to_first_minute_in_pane[@]}"
+capture terminal-vf-160x50 160 50 "${to_first_minute_in_pane[@]}"
 capture terminal-vt-80x25 80 25 Enter s a a Enter Enter
 capture terminal-vt-160x50 160 50 Enter s a a Enter Enter

@@ -1,8 +1,9 @@
 # Shared by the terminal tests: a private tmux server, failure counting, starting the program in a
 # pane and waiting for it. Source it after setting `socket` (the server's name), `program` and
 # `source_dir`, and `tools` when a test needs more than tmux (e.g. "tmux python3"): a missing
-# tool skips the test (exit 77). Sets `work` (a temporary folder, removed at exit) and
-# `failures`; `case_name` names the pane a check is about.
+# tool skips the test (exit 77). Sets `work` (a temporary folder, removed at exit),
+# `failures`, `to_first_minute` and `to_first_minute_in_pane`; `case_name` names the pane a
+# check is about.
 
 for tool in ${tools:-tmux}; do
     command -v "$tool" >/dev/null 2>&1 || {
@@ -12,6 +13,11 @@ for tool in ${tools:-tmux}; do
 done
 
 unset TMUX # a private server even when the tests run inside tmux
+# Headless keys from the title page to the first order prompt of the next case: N at the main
+# menu, then RETURN at the options reminder and under the history.
+to_first_minute='{NOW}x{RET}n{RET}{RET}'
+# The same in a pane once the title page is up (see reach_title), as tmux key names.
+to_first_minute_in_pane=(Enter n Enter Enter)
 work=$(mktemp -d)
 failures=0
 tmx() { LANG=C.UTF-8 tmux -u -L "$socket" -f /dev/null "$@"; }
