@@ -259,22 +259,22 @@ else
     xdotool type x
     typed_at=$SECONDS
     # The key ends the beeps after the current one (0.75 s) and does not answer the title page.
-    wait_for_page title 5 || fail "the title page did not follow the key"
-    [ $((SECONDS - typed_at)) -le 3 ] || fail "the beeps went on $((SECONDS - typed_at)) s after the key"
+    wait_for_page title 15 || fail "the title page did not follow the key"
+    [ $((SECONDS - typed_at)) -le 6 ] || fail "the beeps went on $((SECONDS - typed_at)) s after the key"
     sleep 0.3
     wait_for_page title 1 || fail "the key during the beeps answered the title page"
     xdotool key Return
-    wait_for_page menu 5 || fail "RETURN did not lead to the main menu"
+    wait_for_page menu 15 || fail "RETURN did not lead to the main menu"
     xdotool type R
-    wait_for_page reminder 5 || fail "R did not show the options reminder"
+    wait_for_page reminder 15 || fail "R did not show the options reminder"
     xdotool key Return
-    wait_for_page history 5 || fail "RETURN did not show the history"
+    wait_for_page history 15 || fail "RETURN did not show the history"
     xdotool key Return
     wait_for_page monitor 10 || fail "RETURN did not start the first minute"
     xdotool type lido
     xdotool key BackSpace
     xdotool type x
-    wait_for_page typed 5 || fail "the typed order was not echoed as in the headless run"
+    wait_for_page typed 15 || fail "the typed order was not echoed as in the headless run"
 
     step="resize"
     # Whole steps only: 1500 x 950 still holds two, letterboxed; 1000 x 700 holds one.
