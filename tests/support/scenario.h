@@ -16,8 +16,11 @@ struct Scenario {
     std::string out;                  // every {SHOW} screen and the final screen
     std::vector<std::string> screens; // the same, split into screens of 25 lines
 
-    // Row `row` (1-based) of the last screen, trailing blanks removed.
-    std::string row(int row) const { return row_of(screens.size() - 1, row); }
+    // Row `row` (1-based) of the last screen, trailing blanks removed; "" when no screen was shown
+    // (a run that failed before its first screen reads as blank, and its test says so).
+    std::string row(int row) const {
+        return screens.empty() ? "" : row_of(screens.size() - 1, row);
+    }
     std::string row_of(std::size_t screen, int row) const {
         std::istringstream in(screens.at(screen));
         std::string line;
@@ -25,7 +28,10 @@ struct Scenario {
         }
         return line;
     }
-    const std::string& last() const { return screens.back(); }
+    const std::string& last() const {
+        static const std::string none;
+        return screens.empty() ? none : screens.back();
+    }
 };
 
 inline Scenario play(const std::string& keys, const std::string& data_dir = VANTREL_SOURCE_DATA,
