@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -29,39 +28,24 @@ namespace {
 class ReplayFrontEnd : public FrontEnd {
   public:
     ReplayFrontEnd(const std::vector<TakenKey>& keys, const bool& ended)
-        : keys_(keys.begin(), keys.end()), ended_(ended) {}
+        : keys_(keys), ended_(ended) {}
     void present(const Page&) override {}
     int poll_key() override {
         if (ended_) throw RunExit{kStatusKeysRanOut};
-        if (keys_.empty() || !keys_.front().polled) return -1;
-        if (empty_polls_ < keys_.front().polls_before) {
-            ++empty_polls_;
-            return -1;
-        }
-        return take();
+        return keys_.found_by_poll() ? keys_.take() : -1;
     }
     int wait_key() override {
         if (keys_.empty() || ended_) throw RunExit{kStatusKeysRanOut};
-        return take();
+        return keys_.take();
     }
-    void play(const std::vector<Note>& notes) override {
-        for (const Note& n : notes) clock_ += n.seconds;
-        while (clock_ >= 86400.0) clock_ -= 86400.0;
-    }
-    double seconds_since_midnight() override { return clock_; }
-    std::size_t keys_left() const { return keys_.size(); }
+    void play(const std::vector<Note>& notes) override { clock_.advance(notes); }
+    double seconds_since_midnight() override { return clock_.seconds; }
+    std::size_t keys_left() const { return keys_.left(); }
 
   private:
-    int take() {
-        const int code = keys_.front().code;
-        keys_.pop_front();
-        empty_polls_ = 0;
-        return code;
-    }
-    std::deque<TakenKey> keys_;
+    RecordedKeys keys_;
     const bool& ended_;
-    int empty_polls_ = 0;
-    double clock_ = 12 * 3600.0;
+    ReplayClock clock_;
 };
 
 bool read_file(const std::string& path, std::string& text, std::string& reason) {

@@ -6,6 +6,7 @@
 #include "record/case_record.h"
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,6 +25,45 @@ struct TakenKey {
     int code = 0;
     bool polled = false;
     int polls_before = 0;
+};
+
+// The recorded keys handed back as the program took them: a polled key only to the poll that
+// found it (after as many empty polls as were counted before it), a waited key only to a wait.
+class RecordedKeys {
+  public:
+    explicit RecordedKeys(const std::vector<TakenKey>& keys) : keys_(keys.begin(), keys.end()) {}
+    bool empty() const { return keys_.empty(); }
+    std::size_t left() const { return keys_.size(); }
+    // At a poll: whether it finds the next key (take it then); a poll that does not is counted.
+    bool found_by_poll() {
+        if (keys_.empty() || !keys_.front().polled) return false;
+        if (empty_polls_ < keys_.front().polls_before) {
+            ++empty_polls_;
+            return false;
+        }
+        return true;
+    }
+    int next() const { return keys_.front().code; }
+    int take() {
+        const int code = keys_.front().code;
+        keys_.pop_front();
+        empty_polls_ = 0;
+        return code;
+    }
+
+  private:
+    std::deque<TakenKey> keys_;
+    int empty_polls_ = 0;
+};
+
+// The program's clock as a replay keeps it: noon at the start, on by each tune's length, so that
+// the case's random start is the record's whatever the hour.
+struct ReplayClock {
+    double seconds = 12 * 3600.0;
+    void advance(const std::vector<Note>& notes) {
+        for (const Note& n : notes) seconds += n.seconds;
+        while (seconds >= 86400.0) seconds -= 86400.0;
+    }
 };
 
 // Parses recorded keys (the headless key script, with "{NOW n}" for a key found by the

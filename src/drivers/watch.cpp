@@ -14,7 +14,6 @@
 #include <array>
 #include <chrono>
 #include <climits>
-#include <deque>
 #include <thread>
 
 namespace vantrel::record {
@@ -33,7 +32,7 @@ class WatchFrontEnd : public FrontEnd {
   public:
     WatchFrontEnd(const std::vector<TakenKey>& keys, FrontEnd& screen, const WatchOptions& options,
                   const bool& ended)
-        : keys_(keys.begin(), keys.end()), screen_(screen), options_(options), ended_(ended) {}
+        : keys_(keys), screen_(screen), options_(options), ended_(ended) {}
 
     void present(const Page& page) override {
         page_ = &page;
@@ -42,12 +41,7 @@ class WatchFrontEnd : public FrontEnd {
     int poll_key() override {
         look_at_page();
         if (ended_) stop_at_end();
-        if (keys_.empty() || !keys_.front().polled) return -1;
-        if (empty_polls_ < keys_.front().polls_before) {
-            ++empty_polls_;
-            return -1;
-        }
-        return take();
+        return keys_.found_by_poll() ? take() : -1;
     }
     int wait_key() override {
         look_at_page();
@@ -63,12 +57,11 @@ class WatchFrontEnd : public FrontEnd {
         } else {
             screen_.play(notes);
         }
-        for (const Note& n : notes) clock_ += n.seconds;
-        while (clock_ >= 86400.0) clock_ -= 86400.0;
+        clock_.advance(notes);
     }
     void tune_started(std::string_view text) override { screen_.tune_started(text); }
     // The program's clock as a replay keeps it: the case's random start is the record's anyway.
-    double seconds_since_midnight() override { return clock_; }
+    double seconds_since_midnight() override { return clock_.seconds; }
     void finish(const Page& page, int status) override {
         status_ = status;
         try {
@@ -82,11 +75,8 @@ class WatchFrontEnd : public FrontEnd {
 
   private:
     int take() {
-        const int code = keys_.front().code;
-        pause(code == kReturn ? kLineSeconds : kKeySeconds);
-        keys_.pop_front();
-        empty_polls_ = 0;
-        return code;
+        pause(keys_.next() == kReturn ? kLineSeconds : kKeySeconds);
+        return keys_.take();
     }
 
     // A new minute or a new page stands a while before the next key; a step ends at a minute.
@@ -160,16 +150,15 @@ class WatchFrontEnd : public FrontEnd {
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     }
 
-    std::deque<TakenKey> keys_;
+    RecordedKeys keys_;
     FrontEnd& screen_;
     const WatchOptions& options_;
     const bool& ended_;
     const Page* page_ = nullptr;
     std::array<char, kMaxColumns * kRows> text_{};
     int minute_ = INT_MIN;
-    int empty_polls_ = 0;
     bool paused_ = false, stepping_ = false, stopped_ = false, held_end_ = false;
-    double clock_ = 12 * 3600.0;
+    ReplayClock clock_;
     int status_ = 0;
 };
 
