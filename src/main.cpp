@@ -187,7 +187,8 @@ int main(int argc, char** argv) {
         if (rec.replay) return value_error("--next and --replay contradict each other");
         const std::string folder =
             rec.off ? "" : rec.folder.value_or(record::default_record_folder());
-        const std::vector<record::NextCase> next = record::folder_next(folder, local_day_today());
+        const std::vector<record::NextCase> next =
+            record::folder_next(folder, local_day_today(), room_name(o.room));
         if (!next.empty()) {
             o.run_options.first_case = next.front().case_file;
             std::cerr << "vantrel: practising " << next.front().case_file << ": "

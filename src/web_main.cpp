@@ -17,6 +17,7 @@
 #include "platform/frontend.h"
 #include "platform/frontends/web/web_frontend.h"
 #include "record/progress.h"
+#include "record/progress_files.h"
 #include "record/record_files.h"
 #include "record/record_json.h"
 
@@ -76,8 +77,8 @@ void hand_web_progress() {
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)
         if (std::optional<record::Attempt> a = record::attempt_of_entry(*e))
             attempts.push_back(std::move(*a));
-    const std::vector<record::NextCase> next = record::practise_next(
-        record::schedule_of(std::move(attempts)), local_day_today(), all_case_files());
+    const std::vector<record::NextCase> next = record::practise_next_in_room(
+        record::schedule_of(std::move(attempts)), local_day_today(), room_name(room()));
     const std::vector<record::DrillRoundSummary> rounds = web_round_summaries();
     std::vector<std::string> cases;
     for (const record::NextCase& n : next) cases.push_back(n.case_file);

@@ -154,6 +154,32 @@ TEST(Progress, PractiseNextOrdersDueThenNeverPlayedThenSoonest) {
     EXPECT_EQ(practise_next({}, today, all, 2).front().case_file, "EASY.A");
 }
 
+// Each room practises from its own attempts: a case that went badly in the current room comes
+// back there and not in the classic room, and the other way round; the case files come back as
+// the catalogue names them, ready to play.
+TEST(Progress, EachRoomPractisesFromItsOwnAttempts) {
+    const std::string current_a = room_case_name("EASY.A", "current");
+    EXPECT_EQ(current_a, "EASY.A (current room)");
+    EXPECT_EQ(room_case_name("EASY.A", "classic"), "EASY.A");
+    const std::vector<CaseSchedule> s = schedule_of({
+        attempt(current_a.c_str(), "2026-12-10", "died"),
+        attempt("EASY.B", "2026-12-10", "died"),
+    });
+    const int today = day("2026-12-15");
+    const std::vector<NextCase> current = practise_next_in_room(s, today, "current");
+    ASSERT_EQ(current.size(), 5u);
+    EXPECT_EQ(current[0].case_file, "EASY.A");
+    EXPECT_EQ(current[0].why, "the last attempt did not recover");
+    EXPECT_EQ(current[1].case_file, "EASY.B"); // never played in this room
+    EXPECT_EQ(current[1].why, "never played");
+    const std::vector<NextCase> classic = practise_next_in_room(s, today, "classic");
+    ASSERT_EQ(classic.size(), 5u);
+    EXPECT_EQ(classic[0].case_file, "EASY.B");
+    EXPECT_EQ(classic[0].why, "the last attempt did not recover");
+    EXPECT_EQ(classic[1].case_file, "EASY.A");
+    EXPECT_EQ(classic[1].why, "never played");
+}
+
 TEST(Progress, AnAttemptLineGoesThroughTheCacheAndDamagedLinesAreRefused) {
     Attempt a = attempt("EASY.A", "2026-12-01", "missed");
     a.first_shock = 2;

@@ -360,8 +360,13 @@ std::string debrief_html(const CaseRecord& r) {
 }
 
 IndexEntry index_entry_of(const CaseRecord& r, std::string debrief_file) {
-    IndexEntry e{r.started, r.case_file, r.ended, r.outcome, std::move(debrief_file), "", ""};
-    if (r.room != "classic") e.case_file += " (" + r.room + " room)";
+    IndexEntry e{r.started,
+                 room_case_name(r.case_file, r.room),
+                 r.ended,
+                 r.outcome,
+                 std::move(debrief_file),
+                 "",
+                 ""};
     const Metrics m = metrics_of(r.minutes, r.orders);
     e.figures = "first shock " + minutes_between(m.first_vf_vt, m.first_shock) + " after VF/VT; " +
                 std::to_string(m.shock_joules.size()) + " shocks; " +

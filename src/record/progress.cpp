@@ -152,6 +152,12 @@ std::vector<CaseSchedule> schedule_of(std::vector<Attempt> attempts) {
     return out;
 }
 
+std::string room_case_name(std::string_view case_file, std::string_view room) {
+    std::string name(case_file);
+    if (room != "classic") name += " (" + std::string(room) + " room)";
+    return name;
+}
+
 std::vector<NextCase> practise_next(const std::vector<CaseSchedule>& schedule, int today,
                                     const std::vector<std::string_view>& all_cases,
                                     std::size_t count) {

@@ -71,6 +71,10 @@ struct NextCase {
 // The short list of what to practise on `today`: the cases due (those not going well first, the
 // longest overdue first), then the cases never played in the catalogue's order of series (easy,
 // paediatric, difficult), then the cases due soonest.
+// The name a case played in `room` goes by in the index and the schedule: the case file in the
+// classic room, "EASY.A (current room)" in another, so that each room's attempts are its own.
+std::string room_case_name(std::string_view case_file, std::string_view room);
+
 std::vector<NextCase> practise_next(const std::vector<CaseSchedule>& schedule, int today,
                                     const std::vector<std::string_view>& all_cases,
                                     std::size_t count = 5);

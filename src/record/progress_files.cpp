@@ -1,5 +1,6 @@
 #include "record/progress_files.h"
 
+#include "base/room.h"
 #include "flow/catalogue.h"
 #include "platform/bounded_file.h"
 #include "record/record_files.h"
@@ -41,7 +42,8 @@ std::string keep_progress(const std::string& folder, const std::vector<IndexEntr
     std::string ignored; // the schedule is rebuilt from the records when it could not be kept
     write_file_atomically((fs::path(folder) / kScheduleName).string(), schedule_to_json(schedule),
                           ignored);
-    const std::vector<NextCase> next = practise_next(schedule, local_day_today(), all_case_files());
+    const std::vector<NextCase> next =
+        practise_next_in_room(schedule, local_day_today(), room_name(room()));
     std::string error;
     write_file_atomically((fs::path(folder) / "index.html").string(),
                           progress_html(entries, next, rounds, kept), error);
@@ -87,9 +89,20 @@ std::vector<CaseSchedule> folder_schedule(const std::string& folder) {
     return rebuilt;
 }
 
-std::vector<NextCase> folder_next(const std::string& folder, int today) {
-    return practise_next(folder.empty() ? std::vector<CaseSchedule>{} : folder_schedule(folder),
-                         today, all_case_files());
+std::vector<NextCase> practise_next_in_room(const std::vector<CaseSchedule>& schedule, int today,
+                                            std::string_view room) {
+    std::vector<std::string> names;
+    for (std::string_view file : all_case_files()) names.push_back(room_case_name(file, room));
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    std::vector<NextCase> next = practise_next(schedule, today, views);
+    const std::size_t suffix = room_case_name("", room).size();
+    for (NextCase& n : next) n.case_file.resize(n.case_file.size() - suffix);
+    return next;
+}
+
+std::vector<NextCase> folder_next(const std::string& folder, int today, std::string_view room) {
+    return practise_next_in_room(
+        folder.empty() ? std::vector<CaseSchedule>{} : folder_schedule(folder), today, room);
 }
 
 } // namespace vantrel::record

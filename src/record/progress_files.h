@@ -26,7 +26,12 @@ std::vector<IndexEntry> entries_from_records(const std::string& folder);
 // records and written again.
 std::vector<CaseSchedule> folder_schedule(const std::string& folder);
 
-// What to practise next on `today` from the folder's schedule (see practise_next).
-std::vector<NextCase> folder_next(const std::string& folder, int today);
+// What to practise next on `today` in `room` ("classic", "current"): only that room's attempts
+// count, and the case files come back as the catalogue names them (see practise_next).
+std::vector<NextCase> practise_next_in_room(const std::vector<CaseSchedule>& schedule, int today,
+                                            std::string_view room);
+
+// The same from the folder's schedule.
+std::vector<NextCase> folder_next(const std::string& folder, int today, std::string_view room);
 
 } // namespace vantrel::record
