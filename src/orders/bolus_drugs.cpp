@@ -17,8 +17,6 @@ bool pediatric() {
     return order.order_modifier == code::pediatric;
 }
 
-// Atropine beyond this total per kilogram has no further effect.
-constexpr float kAtropineCap = 0.03f;
 // A total below this slows the heart instead of speeding it.
 constexpr float kAtropineSlowing = 0.003f;
 
@@ -69,10 +67,14 @@ void give_bretylium() {
 }
 
 void give_atropine() {
-    float dose = dose_per_kg(1.0f, {{code::cc, 0.1f}});
+    const float dose = dose_per_kg(1.0f, {{code::cc, 0.1f}});
     if (!dose_stands(dose<0.003f, dose> 0.05f)) return;
     // Without a conduction block atropine cannot help the arrested heart.
     if (ps.cb < 0.4f && ps.ry < rhythm::asystole) ps.problem_flags[16] = 1;
+    atropine_on_the_heart(dose);
+}
+
+void atropine_on_the_heart(float dose) {
     if (ps.tatr + dose >= kAtropineCap) {
         dose = kAtropineCap - ps.tatr;
         ps.tatr = kAtropineCap; // exactly the cap, whatever the rounding of the difference

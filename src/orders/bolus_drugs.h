@@ -17,6 +17,12 @@ void give_verapamil();
 void give_calcium();
 void give_propranolol();
 
+// Atropine beyond this total per kilogram has no further effect.
+inline constexpr float kAtropineCap = 0.03f;
+// The atropine action on a beating heart: `dose` mg/kg, as much of it as the cap leaves, speeds
+// the rate and eases a block (below a small total it slows the heart instead).
+void atropine_on_the_heart(float dose);
+
 // How one ordered unit turns into the drug's own dose unit: amount × times / divided_by.
 struct UnitFactor {
     std::int16_t unit;

@@ -13,6 +13,7 @@
 #include "orders/current_drugs.h"
 #include "orders/current_procedures.h"
 #include "orders/current_retired.h"
+#include "orders/handler_table.h"
 
 #include <cstdint>
 #include <span>
@@ -20,11 +21,6 @@
 namespace vantrel {
 
 namespace {
-
-struct Handler {
-    std::int16_t code;
-    void (*handle)();
-};
 
 constexpr Handler kCommands[] = {
     {code::mast, retired_mast},
@@ -62,14 +58,11 @@ constexpr Handler kRoutes[] = {
     {current_code::io, intraosseous_needle},
 };
 
+// The handler for `value` in `table` run; false when the table has none (the classic one then).
 bool run_handler(std::span<const Handler> table, std::int16_t value) {
-    for (const auto& h : table) {
-        if (h.code == value) {
-            h.handle();
-            return true;
-        }
-    }
-    return false;
+    const Handler* h = find_handler(table, value);
+    if (h) h->handle();
+    return h != nullptr;
 }
 
 // A drug ordered into a needle that is not there: no time passes.

@@ -30,9 +30,6 @@ namespace {
 constexpr float kBicarbonatePotassium = 6.0f;
 // The fall in potassium a full dose of insulin brings (a mean of the reported 0.6 to 1 mEq/L).
 constexpr float kInsulinPotassiumShift = 0.7f;
-// Atropine's heart effects stop growing at this total per kilogram; below the slowing total a
-// dose slows the heart (the classic room's figures).
-constexpr float kAtropineCap = 0.03f, kAtropineSlowing = 0.003f;
 // The classic IV fluid's effects per ml/kg given (vol +0.0005 per ml/kg/h each minute, and so
 // on): a bolus gives them at once.
 constexpr float kVolumePerMlKg = 0.03f, kHctPerMlKg = 0.375f, kBunPerMlKg = 0.3f;
@@ -98,25 +95,6 @@ void giving(float amount, const char* what) {
 
 void note_antiarrhythmic() {
     if (!pulse_present()) ps.antiarrhythmic_given = 1;
-}
-
-// The classic atropine action on a beating heart: dose in mg/kg that acts.
-void atropine_on_the_heart(float dose) {
-    if (ps.tatr + dose >= kAtropineCap) {
-        dose = kAtropineCap - ps.tatr;
-        ps.tatr = kAtropineCap;
-    } else {
-        ps.tatr += dose;
-    }
-    if (ps.tatr < kAtropineSlowing) {
-        ps.dea -= 0.2f;
-        ps.dcb += 0.1f;
-        return;
-    }
-    ps.dea += dose * (13.0f + 8.0f * random());
-    ps.dec += 3.0f * dose;
-    if (ps.ry > rhythm::agonal && ps.heart_rate < 50.0f) ps.dfe -= 4.0f * dose;
-    ps.dcb -= dose * (25.0f + 15.0f * random());
 }
 
 // Milligrams of a bolus per kilogram, from its unit: cc and ampoules as the drug is drawn up.

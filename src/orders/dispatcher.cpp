@@ -12,6 +12,7 @@
 #include "orders/commands.h"
 #include "orders/current_dispatch.h"
 #include "orders/defibrillation.h"
+#include "orders/handler_table.h"
 #include "orders/infusions.h"
 #include "orders/lab_orders.h"
 #include "orders/procedures.h"
@@ -23,11 +24,6 @@
 namespace vantrel {
 
 namespace {
-
-struct Handler {
-    std::int16_t code;
-    void (*handle)();
-};
 
 constexpr Handler kCommands[] = {
     {code::mast, mast_trousers},
@@ -102,13 +98,10 @@ void not_understood() {
 
 // The handler for `value` in `table`, or the Head Nurse's "Huh?" when none takes it.
 void run_handler(std::span<const Handler> table, std::int16_t value) {
-    for (const auto& h : table) {
-        if (h.code == value) {
-            h.handle();
-            return;
-        }
-    }
-    not_understood();
+    if (const Handler* h = find_handler(table, value))
+        h->handle();
+    else
+        not_understood();
 }
 
 } // namespace
