@@ -104,16 +104,19 @@
     try { return window.localStorage || null; } catch (err) { return null; }
   }
 
-  function keptNames(store) {
+  // The stored names that begin with `prefix`, sorted; none when the storage cannot be read.
+  function namesWith(store, prefix) {
     const names = [];
     try {
       for (let i = 0; i < store.length; i++) {
         const name = store.key(i);
-        if (name && name.indexOf(kPrefix) === 0) names.push(name);
+        if (name && name.indexOf(prefix) === 0) names.push(name);
       }
     } catch (err) { return []; }
     return names.sort();
   }
+
+  function keptNames(store) { return namesWith(store, kPrefix); }
 
   // A record goes with its debrief.
   function forget(store, name) {
@@ -183,16 +186,7 @@
     return '';
   }
 
-  function drillNames(store) {
-    const names = [];
-    try {
-      for (let i = 0; i < store.length; i++) {
-        const n = store.key(i);
-        if (n && n.indexOf(kDrillPrefix) === 0) names.push(n);
-      }
-    } catch (err) { return []; }
-    return names.sort();
-  }
+  function drillNames(store) { return namesWith(store, kDrillPrefix); }
 
   // A drill round and the schedule after it; the oldest rounds make room beyond the newest 200.
   function keepDrill(round, schedule) {
