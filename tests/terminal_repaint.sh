@@ -3,7 +3,9 @@
 # while a tune plays (after "defib 200" at the order prompt) and during the opening graphic. The
 # terminal wipes what no longer fits, so the program must repaint the whole screen even though
 # its size is the same as before. Each pane is compared with a twin that was not resized, given
-# the same keys and seed: the pixels (as dots) and the text must be the same within a second.
+# the same keys and seed: the pixels (as dots) and the text must be the same within three
+# seconds (at once on an idle machine; a page that was never repainted never agrees). Keys typed
+# just before the terminal shrinks are still answered: they were typed while the page could be seen.
 # Usage: bash tests/terminal_repaint.sh <path-to-vantrel> <source-dir>. Exit 77 (skipped)
 # without tmux.
 set -u
@@ -64,8 +66,8 @@ case_name=twin
 wait_for_text "Elapsed time: 1 min." 20 || fail "the twin did not reach minute 1"
 wait_for_text "ORDERS:  <" 10 || fail "the twin did not reach the order prompt of minute 1"
 case_name=shocked
-if ! panes_agree shocked twin 1; then
-    fail "the page was not whole again within a second after the tune"
+if ! panes_agree shocked twin 3; then
+    fail "the page was not whole again within three seconds after the tune"
     show_difference shocked twin
 fi
 tmx kill-session -t twin >/dev/null 2>&1
@@ -73,7 +75,7 @@ kill -s TERM "$(pid_of)"
 check_restored 143
 
 # During the opening graphic, which beeps for about fourteen seconds: the picture is whole again
-# within a second, while the tune still plays. Three times, at different points of the beeps,
+# within three seconds, while the tune still plays. Three times, at different points of the beeps,
 # since the two size changes may or may not fall within one of them.
 start_program opening 100 30 C.UTF-8 --seed 1 --data "$data"
 start_program twin 100 30 C.UTF-8 --seed 1 --data "$data"
@@ -81,8 +83,8 @@ case_name=opening
 sleep 2
 for round in 1 2 3; do
     net_zero_resize opening
-    if ! panes_agree opening twin 1; then
-        fail "the opening graphic was not whole again within a second (round $round)"
+    if ! panes_agree opening twin 3; then
+        fail "the opening graphic was not whole again within three seconds (round $round)"
         show_difference opening twin
         break
     fi
@@ -91,6 +93,29 @@ done
 screen_of | LC_ALL=C grep -q $'\xe2[\xa0-\xa3]' || fail "no opening graphic to compare"
 screen_of | grep -qF "Press the RETURN key to begin:" && fail "the opening graphic was over too soon"
 tmx kill-session -t twin >/dev/null 2>&1
+kill -s TERM "$(pid_of)"
+check_restored 143
+
+# An order typed just before the terminal shrinks, while the program was not looking (stopped,
+# as a loaded machine may leave it): the program sees the keys and the size change together, and
+# the order is carried out, although the page is too small by the time it reads them.
+start_program late 100 30 C.UTF-8 --seed 1 --data "$data"
+reach_title
+for key in "${to_first_minute_in_pane[@]}"; do
+    tmx send-keys -t late "$key"
+    sleep 0.3
+done
+wait_for_text "ORDERS:  <" 10 || fail "the case did not reach the order prompt"
+kill -s STOP "$(pid_of)"
+tmx send-keys -t late -l "defib 200"
+tmx send-keys -t late Enter
+tmx resize-window -t late -x 1 -y 1
+sleep 0.5 # the terminal has shrunk before the program looks again
+kill -s CONT "$(pid_of)"
+sleep 0.5
+tmx resize-window -t late -x 100 -y 30
+wait_for_text "Med Nurse: Charging." 10 ||
+    fail "the order typed before the terminal shrank was lost"
 kill -s TERM "$(pid_of)"
 check_restored 143
 

@@ -303,8 +303,10 @@ void TerminalFrontEnd::take_typed_keys() {
 void TerminalFrontEnd::keep_up() {
     throw_if_signalled();
     if (!screen_) return;
-    follow_resize();
+    // Keys already waiting were typed while the page could still be seen: they are taken
+    // before a size change is followed, which may leave the page too small to show them.
     take_typed_keys();
+    follow_resize();
 }
 
 int TerminalFrontEnd::poll_key() {
