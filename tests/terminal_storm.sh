@@ -18,7 +18,9 @@ start_case() { start_program "$1" 100 30 C.UTF-8 "${@:2}"; }
 alive() { kill -0 "$(pid_of)" 2>/dev/null && [ ! -s "$work/$case_name/status" ]; }
 
 # Sizes from far too small to large, in a fixed shuffled order, with no pause between them; the
-# storm ends at 100 x 30, where the page fits.
+# storm ends at 100 x 30, where the page fits. Given a text, waits until the page shows it again
+# before the next key is typed.
+# Usage: storm [ROUNDS [TEXT]]
 storm() {
     local sizes="10x5 120x40 79x24 81x25 40x10 200x60 80x25 20x30 100x24 60x20 90x28 1x1 150x50"
     local round size
@@ -29,8 +31,13 @@ storm() {
     done
     tmx resize-window -t "$case_name" -x 100 -y 30
     # Keys that arrive while the program is still catching up with the sizes may be dropped as
-    # typed at a window too small to show the page, so a user's next key comes a moment later.
-    sleep 0.5
+    # typed at a window too small to show the page, so a user's next key comes once the page is
+    # back (a loaded machine may take longer than a user's pause).
+    if [ -n "${2:-}" ]; then
+        wait_for_text "$2" 10 || fail "\"$2\" not drawn again after the storm"
+    else
+        sleep 0.5
+    fi
     alive || fail "the program did not live through the resizes"
 }
 
@@ -70,13 +77,13 @@ if reach_title; then
     check_small_then_back "Elapsed time:"
     # Typed during and after a storm: the order line still takes keys.
     tmx send-keys -t esc -l "hist"
-    storm 1
+    storm 1 "ORDERS:  hist<"
     tmx send-keys -t esc -l "ory"
     tmx send-keys -t esc Enter
     wait_for_text "Press the RETURN key to continue:" 10 || fail "HISTORY typed across a storm"
     tmx send-keys -t esc Escape
     wait_for_text "What would you like..." 10 || fail "ESC did not open the escape menu"
-    storm 2
+    storm 2 "What would you like..."
     tmx send-keys -t esc Escape
 fi
 check_restored 0
