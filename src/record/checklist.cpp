@@ -125,11 +125,12 @@ bool nonshockable_arrest(const Minute& m) {
     return pulseless(m) && m.rhythm != kShocked && !shockable(m);
 }
 
+// Only an awake patient needs a sedative first: a stuporous one in an unstable rhythm is shocked
+// at once, as the room's orders and today's practice have it.
 bool awake(const Minute& m) {
     if (pulseless(m)) return false;
     for (const std::string& line : m.vital_lines)
-        if (line.find("AWAKE") != std::string::npos || line.find("STUPOROUS") != std::string::npos)
-            return true;
+        if (line.find("AWAKE") != std::string::npos) return true;
     return false;
 }
 
@@ -289,16 +290,25 @@ CheckMark antiarrhythmic(const CaseRecord& r) {
         if (third || !is_shock(o) || s == nullptr || !shockable(*s)) continue;
         if (++shocks == 3) third = o.minute;
     }
-    std::optional<int> drug;
-    for (const Order& o : r.orders)
-        if (!drug && o.carried_out && o.effect.kind != "none" &&
-            (o.effect.name == "amiodarone" || o.effect.name == "lidocaine" ||
-             o.effect.name == "lidocaine infusion"))
-            drug = o.minute;
+    // The first dose, and the first given in the arrest (before the third shock, or under a
+    // pulseless screen): lidocaine after the pulse is back guards against a recurrence, and is no
+    // late dose for a third shock that worked.
+    std::optional<int> drug, drug_in_arrest;
+    for (const Order& o : r.orders) {
+        if (!o.carried_out || o.effect.kind == "none" ||
+            (o.effect.name != "amiodarone" && o.effect.name != "lidocaine" &&
+             o.effect.name != "lidocaine infusion"))
+            continue;
+        if (!drug) drug = o.minute;
+        const Minute* s = screen_at(r, o.minute);
+        if (!drug_in_arrest && ((third && o.minute <= *third) || (s != nullptr && pulseless(*s))))
+            drug_in_arrest = o.minute;
+    }
     if (!third) return {c, Mark::not_applicable, {}, 0, "fewer than three shocks in arrest"};
     const std::string from = "third shock at " + at(*third);
     bool needed = false;
     for (const Minute& m : r.minutes) needed = needed || (m.minute >= *third + 2 && shockable(m));
+    if (!needed) drug = drug_in_arrest;
     if (drug)
         return timed(c, *third, std::max(*drug, *third), 2,
                      from + ", antiarrhythmic at " + at(*drug));
