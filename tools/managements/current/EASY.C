@@ -2,26 +2,26 @@
 # refractory V-fib after two shocks outside: the third shock at once, then amiodarone and
 # epinephrine without waiting for more shocks.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 1 ry>=1 ry<=2 bp=0 since_shock>=2 : defib 200
-once ry>=1 ry<=2 bp=0 shocks>=1 : amiodarone 300 mg
-every 1 bp=0 shocks>=1 since_epi>=4 : epi 1 mg
-once ry>=1 ry<=2 bp=0 shocks>=3 : amiodarone 150 mg
+every 1 ry>=1 ry<=2 bp<40 since_shock>=2 : defib 200
+once ry>=1 ry<=2 bp<40 shocks>=3 : amiodarone 150 mg
+once ry>=1 ry<=2 bp<40 shocks>=1 : amiodarone 300 mg
+every 1 bp<40 shocks>=1 since_epi>=4 : epi 1 mg
 once iv=0 : iv
 once iv=2 : io
-once ry>=7 bp=0 epi_doses>=1 : pace 70
-every 1 bp=0 ry>=3 since_epi>=4 : epi 1 mg
-every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 1 mg
-every 5 ry=2 bp>0 bp<90 alert>=4 : midazolam 2 mg
-every 2 ry=2 bp>0 bp<90 : sync 100
+once ry>=7 bp<40 epi_doses>=1 : pace 70
+every 1 bp<40 ry>=3 since_epi>=4 : epi 1 mg
+every 1 bp<40 ry<=2 shocks>=2 since_epi>=4 : epi 1 mg
+every 5 ry=2 bp>=40 bp<90 alert>=4 : midazolam 2 mg
+every 2 ry=2 bp>=40 bp<90 : sync 100
 once ry=2 bp>=90 : amiodarone 150 mg
-once ry=2 bp>0 shocks>=1 : amiodarone 150 mg
-every 4 ry>=5 hr<50 bp>0 bp<90 atropine_doses<3 : atropine 1 mg
-every 10 ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 alert>=3 : midazolam 2 mg
-once ry>=5 hr<50 bp>0 bp<90 atropine_doses>=2 : pace 70
-once et=0 bp=0 cy>=4 : intubate
-once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
+once ry=2 bp>=40 shocks>=1 : amiodarone 150 mg
+every 4 ry>=5 hr<50 bp>=40 bp<90 atropine_doses<3 : atropine 1 mg
+every 10 ry>=5 hr<50 bp>=40 bp<90 atropine_doses>=2 alert>=3 : midazolam 2 mg
+once ry>=5 hr<50 bp>=40 bp<90 atropine_doses>=2 : pace 70
+once et=0 bp<40 cy>=4 : intubate
+once ry>=5 bp>=40 shocks>=1 lidocaine_doses=0 : lidocaine 100 mg
 # Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
-once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
-once ry>4 bp>0 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
-once ry>4 bp>0 bp<90 cy>8 since_shock>=2 : norepinephrine = 15
+once ry>=5 bp>=40 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 2
+once ry>4 bp>=40 bp<90 cy>2 since_shock>=2 : norepinephrine = 8
+once ry>4 bp>=40 bp<90 cy>8 since_shock>=2 : norepinephrine = 15
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

@@ -15,6 +15,6 @@ once : bicarb 14 meq
 once : insulin 1.4 units
 once : dextrose 70 cc
 once : chemistry
-every 3 bp=0 cy>2 since_epi>=4 : epi 0.14 mg
+every 3 bp<40 cy>2 since_epi>=4 : epi 0.14 mg
 once k>6 ca<12 since_calcium>9 : calcium chloride 2.8 cc
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer

@@ -3,23 +3,23 @@
 # burn the small scalp vein), 4 J/kg; epinephrine after the second shock, lidocaine after the
 # third; V-tach with a pulse gets lidocaine, not amiodarone, which lengthens the QT.
 # once|every N  [field<op>value ...] : order typed at ORDERS: [= numbers for the prompts]
-every 1 ry>=1 ry<=2 bp=0 shocks=0 : defib 10
-every 1 ry>=1 ry<=2 bp=0 shocks>=1 since_shock>=2 : defib 20
+every 1 ry>=1 ry<=2 bp<40 shocks=0 : defib 10
+every 1 ry>=1 ry<=2 bp<40 shocks>=1 since_shock>=2 : defib 20
+once ry>=1 ry<=2 bp<40 shocks>=3 : lidocaine 5 mg
 once : calcium gluconate 3 cc
 once : chemistry
 once ca<7 since_calcium>9 : calcium gluconate 3 cc
 once iv=0 : iv
 once iv=2 : io
-every 1 bp=0 ry>=3 since_epi>=4 : epi 0.05 mg
-every 1 bp=0 ry<=2 shocks>=2 since_epi>=4 : epi 0.05 mg
-once ry>=1 ry<=2 bp=0 shocks>=3 : lidocaine 5 mg
-every 5 ry=2 bp>0 bp<70 alert>=4 : midazolam 0.33 mg
-every 2 ry=2 bp>0 bp<70 : sync 5
-once ry=2 bp>0 shocks>=1 : lidocaine 5 mg
-every 4 ry>=5 hr<60 bp>0 bp<70 since_epi>=4 : epi 0.05 mg
-once et=0 bp=0 cy>=4 : intubate
-once ry>=5 bp>0 shocks>=1 lidocaine_doses=0 : lidocaine 5 mg
+every 1 bp<40 ry>=3 since_epi>=4 : epi 0.05 mg
+every 1 bp<40 ry<=2 shocks>=2 since_epi>=4 : epi 0.05 mg
+every 5 ry=2 bp>=40 bp<70 alert>=4 : midazolam 0.33 mg
+every 2 ry=2 bp>=40 bp<70 : sync 5
+once ry=2 bp>=40 shocks>=1 : lidocaine 5 mg
+every 4 ry>=5 hr<60 bp>=40 bp<70 since_epi>=4 : epi 0.05 mg
+once et=0 bp<40 cy>=4 : intubate
+once ry>=5 bp>=40 shocks>=1 lidocaine_doses=0 : lidocaine 5 mg
 # Optional today: lidocaine after return, a second hold on the rhythm beside amiodarone:
-once ry>=5 bp>0 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 0.1
-once ry>4 bp>0 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
+once ry>=5 bp>=40 lidocaine_given=1 lidocaine_rate=0 : lidocaine drip = 0.1
+once ry>4 bp>=40 bp<70 cy>2 since_shock>=2 : norepinephrine = 0.1
 every 1 cy>19 ry>4 bp>85 since_shock>=6 since_epi>=6 epinephrine_rate=0 : transfer
