@@ -3,6 +3,7 @@
 #include "base/room.h"
 #include "drivers/comparison_run.h"
 #include "drivers/scripted_physician.h"
+#include "flow/catalogue.h"
 #include "platform/frontend.h"
 #include "record/checklist.h"
 #include "record/debrief.h"
@@ -69,6 +70,13 @@ Order shock(int at, double joules, const char* name = "defibrillation") {
 
 Order epi(int at) {
     return order(at, "drug", "epinephrine", 1.0, "mg");
+}
+
+// The nurse's reading of the rectal temperature, in degrees F, as the record keeps it.
+Order temp(int at, const char* reading) {
+    Order o = order(at, "test", "temperature");
+    o.reply = {std::string("Head Nurse: Rectal temp is  ") + reading};
+    return o;
 }
 
 struct Want {
@@ -145,6 +153,33 @@ const std::vector<Case>& cases() {
              {epi(8), epi(15), epi(19)},
              {{Checkpoint::first_epinephrine, Mark::late, 0, 3},
               {Checkpoint::repeat_epinephrine, Mark::late, 8, 2}}},
+            {"in the cold (87 F) epinephrine every 6 minutes is met; 12 minutes is late by 2",
+             "DIFF.K",
+             70,
+             {stretch(0, 30, kAsystole, {})},
+             {temp(0, "87.4"), epi(2), epi(8), epi(20), epi(26)},
+             {{Checkpoint::first_epinephrine, Mark::met, 0},
+              {Checkpoint::repeat_epinephrine, Mark::late, 8, 2}}},
+            {"the same 6-minute gap at a normal temperature is late by 1",
+             "DIFF.K",
+             70,
+             {stretch(0, 10, kAsystole, {})},
+             {temp(0, "98.6"), epi(2), epi(8)},
+             {{Checkpoint::repeat_epinephrine, Mark::late, 2, 1}}},
+            {"below 86 F epinephrine and the antiarrhythmic wait for rewarming",
+             "DIFF.K",
+             70,
+             {stretch(0, 3, kVf, {}), stretch(4, 20, kAsystole, {})},
+             {temp(0, "84.0"), shock(0, 200), shock(1, 200), shock(2, 200)},
+             {{Checkpoint::first_epinephrine, Mark::not_applicable, 4},
+              {Checkpoint::repeat_epinephrine, Mark::not_applicable, {}}}},
+            {"rewarmed above 86 F, the antiarrhythmic's two minutes run from that reading",
+             "DIFF.K",
+             70,
+             {stretch(0, 12, kVf, {})},
+             {temp(0, "84.0"), shock(0, 200), shock(2, 200), shock(4, 200), temp(8, "86.5"),
+              order(9, "drug", "amiodarone", 300, "mg")},
+             {{Checkpoint::antiarrhythmic, Mark::met, 8}}},
             {"no epinephrine through a long asystole is missed; one dose and no more is missed",
              "EASY.L",
              70,
@@ -402,6 +437,48 @@ bool ordered(const std::vector<Order>& orders, const std::string& effect) {
     for (const Order& o : orders)
         if (o.carried_out && o.effect.name == effect) return true;
     return false;
+}
+
+// The room's own good management is what its checklist calls good: played from 30 seeds, no
+// case's management misses a checkpoint, and a late mark is rare and only where the rhythm
+// leaves one order a minute too little room (an antiarrhythmic or a repeat dose of epinephrine
+// behind a shock that fell due in the same minute).
+TEST_F(PlayedCurrentCase, EveryGoodManagementMeetsTheChecklist) {
+    const std::string folder = managements_folder();
+    ASSERT_FALSE(folder.empty());
+    int runs = 0, late_runs = 0;
+    std::string found;
+    for (std::string_view name : all_case_files()) {
+        const std::string case_file(name);
+        std::vector<scripted::Rule> rules;
+        std::string error;
+        ASSERT_TRUE(scripted::read_management_file(folder + "/current/" + case_file, rules, error))
+            << error;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            const std::optional<CaseRecord> r = capture_case(
+                [&] {
+                    scripted::ScriptedPhysician doctor(case_file, rules, 1);
+                    scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
+                },
+                RandomPosition{seed, 0});
+            ASSERT_TRUE(r) << case_file << " seed " << seed;
+            ++runs;
+            bool late = false;
+            for (const CheckMark& m : checklist_of(*r)) {
+                const std::string where = case_file + " seed " + std::to_string(seed) + ": " +
+                                          checkpoint_title(m.checkpoint) + ": " + m.detail;
+                EXPECT_NE(m.mark, Mark::missed) << where;
+                if (m.mark != Mark::late) continue;
+                EXPECT_TRUE(m.checkpoint == Checkpoint::antiarrhythmic ||
+                            m.checkpoint == Checkpoint::repeat_epinephrine)
+                    << where;
+                late = true;
+                found += where + "\n";
+            }
+            late_runs += late ? 1 : 0;
+        }
+    }
+    EXPECT_LE(late_runs * 50, runs) << "late in more than 2 % of the runs:\n" << found;
 }
 
 TEST_F(PlayedCurrentCase, DebriefGradesTheCaseAndComparesWithTheRoomsManagement) {

@@ -191,6 +191,33 @@ std::string at(int minute) {
     return "minute " + std::to_string(minute);
 }
 
+// In the cold today's practice changes the epinephrine: none below 30 °C (86 °F), and twice the
+// interval, 6 to 10 minutes, between 30 and 35 °C (95 °F). The record knows the temperature only
+// as the nurse read it out ("Rectal temp is  87.4", degrees F): the last reading at or before
+// the minute counts, and without one the usual intervals hold.
+constexpr double kNoEpinephrineBelowF = 86.0, kSpacedEpinephrineBelowF = 95.0;
+
+std::optional<double> temperature_at(const CaseRecord& r, int minute) {
+    std::optional<double> found;
+    for (const Order& o : r.orders) {
+        if (o.minute > minute || !given(o, "temperature")) continue;
+        for (const std::string& line : o.reply) {
+            const std::size_t k = line.find("temp is");
+            double f = 0.0;
+            if (k != std::string::npos && std::sscanf(line.c_str() + k + 7, "%lf", &f) == 1)
+                found = f;
+        }
+    }
+    return found;
+}
+
+// Minutes to the next dose of epinephrine after one given at `minute`; none while too cold.
+std::optional<int> epinephrine_interval(const CaseRecord& r, int minute) {
+    const std::optional<double> f = temperature_at(r, minute);
+    if (f && *f < kNoEpinephrineBelowF) return std::nullopt;
+    return f && *f < kSpacedEpinephrineBelowF ? 10 : 5;
+}
+
 CheckMark timed(Checkpoint c, int from, int done, int limit, std::string detail) {
     CheckMark m{c, Mark::met, from, 0, std::move(detail)};
     if (done - from > limit) {
@@ -227,6 +254,9 @@ CheckMark first_epinephrine(const CaseRecord& r) {
     const std::optional<int> onset = first_minute(r, nonshockable_arrest);
     if (!onset) return {c, Mark::not_applicable, {}, 0, "no asystole, agonal rhythm or PEA"};
     const std::string from = "non-shockable arrest from " + at(*onset);
+    if (!epinephrine_interval(r, *onset + 5))
+        return {c, Mark::not_applicable, onset, 0,
+                from + "; below 30 C (86 F) epinephrine waits for rewarming"};
     std::optional<int> before;
     for (const Order& o : r.orders) {
         if (!given(o, "epinephrine")) continue;
@@ -259,18 +289,21 @@ CheckMark repeat_epinephrine(const CaseRecord& r) {
                         (doses.size() == 1 ? " dose in arrest" : " doses in arrest")};
     for (std::size_t i = 0; i < doses.size(); ++i) {
         const int d = doses[i];
-        // The arrest outlasted the dose's five minutes: the next one was due by then.
+        const std::optional<int> limit = epinephrine_interval(r, d);
+        if (!limit) continue; // too cold for another dose
+        // The arrest outlasted the dose's interval: the next one was due by then.
         const int end = arrest_end(r, d);
-        if (end <= d + 5) continue;
+        if (end <= d + *limit) continue;
         std::optional<int> next;
         for (std::size_t k = i + 1; k < doses.size() && !next; ++k)
             if (doses[k] > d) next = doses[k];
-        if (next && *next <= d + 5) continue;
+        if (next && *next <= d + *limit) continue;
         if (next && *next <= end) {
             if (worst.mark == Mark::met ||
-                (worst.mark == Mark::late && *next - d - 5 > worst.late_by))
-                worst = {c, Mark::late, d, *next - d - 5,
-                         "after the dose at " + at(d) + " the next came at " + at(*next)};
+                (worst.mark == Mark::late && *next - d - *limit > worst.late_by))
+                worst = {c, Mark::late, d, *next - d - *limit,
+                         "after the dose at " + at(d) + " the next came at " + at(*next) +
+                             (*limit > 5 ? " (in the cold, every 6-10 min)" : "")};
         } else if (worst.mark != Mark::missed) {
             worst = {c, Mark::missed, d, 0,
                      "no dose after " + at(d) + " though the arrest lasted to " + at(end)};
@@ -309,9 +342,16 @@ CheckMark antiarrhythmic(const CaseRecord& r) {
     bool needed = false;
     for (const Minute& m : r.minutes) needed = needed || (m.minute >= *third + 2 && shockable(m));
     if (!needed) drug = drug_in_arrest;
+    // Below 30 C (86 F) drugs wait for rewarming: the two minutes run from the reading above it.
+    int due_from = *third;
+    while (due_from <= last_minute(r) && !epinephrine_interval(r, due_from)) ++due_from;
+    const std::string warmed = due_from > *third ? ", above 30 C at " + at(due_from) : "";
     if (drug)
-        return timed(c, *third, std::max(*drug, *third), 2,
-                     from + ", antiarrhythmic at " + at(*drug));
+        return timed(c, due_from, std::max(*drug, due_from), 2,
+                     from + warmed + ", antiarrhythmic at " + at(*drug));
+    if (due_from > last_minute(r))
+        return {c, Mark::not_applicable, third, 0,
+                from + "; below 30 C (86 F) drugs wait for rewarming"};
     if (!needed)
         return {c, Mark::not_applicable, third, 0, from + "; no longer shockable 2 minutes later"};
     return {c, Mark::missed, third, 0, from + ", still shockable, no amiodarone or lidocaine"};
