@@ -8,6 +8,7 @@
 #include "record/checklist.h"
 #include "record/debrief.h"
 #include "record/debrief_text.h"
+#include "record/practice_notes.h"
 #include "record/recorder.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +408,20 @@ TEST(Checklist, OddRecordsAreMarkedWithoutFault) {
     EXPECT_EQ(marks[7].mark, Mark::missed); // atropine with no screen to show a pulse
     EXPECT_FALSE(debrief_text(r).empty());
     EXPECT_NE(debrief_html(r).find("Today's checklist"), std::string::npos);
+}
+
+// Today's line under the epinephrine checkpoints names the cold's rule once the nurse has read
+// a temperature below 95 F, and only then.
+TEST(Checklist, TheColdChangesTodaysEpinephrineLine) {
+    Case c{"cold", "DIFF.K", 70, {stretch(0, 10, kAsystole, {})}, {temp(1, "87.4"), epi(2)}, {}};
+    const CaseRecord cold = record_of(c);
+    c.orders = {temp(1, "98.6"), epi(2)};
+    const CaseRecord warm = record_of(c);
+    for (Checkpoint k : {Checkpoint::first_epinephrine, Checkpoint::repeat_epinephrine}) {
+        EXPECT_NE(checkpoint_practice(k, cold).find("In the cold none below 30 C"),
+                  std::string::npos);
+        EXPECT_EQ(checkpoint_practice(k, warm).find("cold"), std::string::npos);
+    }
 }
 
 // The room's own case played through the program: its debrief grades the case, and the good

@@ -474,6 +474,14 @@ CheckMark no_pulseless_atropine(const CaseRecord& r) {
 
 } // namespace
 
+bool cold_record(const CaseRecord& r) {
+    for (const Order& o : r.orders) {
+        const std::optional<double> f = temperature_at(r, o.minute);
+        if (f && *f < kSpacedEpinephrineBelowF) return true;
+    }
+    return false;
+}
+
 std::vector<CheckMark> checklist_of(const CaseRecord& r) {
     return {first_shock(r),
             first_epinephrine(r),

@@ -33,6 +33,10 @@ struct CheckMark {
 // The checkpoints in their fixed order, every one marked.
 std::vector<CheckMark> checklist_of(const CaseRecord& record);
 
+// True when the nurse read out a rectal temperature below 95 F (35 C): the epinephrine of
+// today's practice changes in the cold.
+bool cold_record(const CaseRecord& record);
+
 const char* checkpoint_title(Checkpoint c); // "first shock within 2 minutes of VF/pulseless VT"
 const char* mark_text(Mark m);              // "met", "late", "missed", "not applicable"
 // "late by 3 min", or the mark's word.

@@ -187,11 +187,17 @@ std::string checkpoint_practice(Checkpoint c, const CaseRecord& r) {
                           std::min(0.01 * r.weight, 1.0));
             dose = mg;
         }
+        const std::string cold =
+            cold_record(r) ? " In the cold none below 30 C (86 F), and every 6 to 10 minutes "
+                             "between 30 and 35 C (95 F)."
+                           : "";
         if (c == Checkpoint::first_epinephrine)
             return "In asystole or PEA give epinephrine " + dose +
                    " IV or IO as soon as possible; in VF once the second or third shock has "
-                   "failed.";
-        return "Repeat epinephrine " + dose + " every 3 to 5 minutes while the arrest lasts.";
+                   "failed." +
+                   cold;
+        return "Repeat epinephrine " + dose + " every 3 to 5 minutes while the arrest lasts." +
+               cold;
     }
     case Checkpoint::antiarrhythmic:
         return child ? "VF or pulseless VT after the third shock: amiodarone 5 mg/kg (or "
