@@ -9,6 +9,8 @@ namespace vantrel {
 // How much sedation takes one level off consciousness; above how much an untubed patient stops
 // breathing.
 inline constexpr float kSedPerAlertLevel = 0.03f, kSedApnoea = 0.15f;
+// The midazolam-equivalent level halves in 20 minutes: this much of it is left after a minute.
+inline constexpr float kSedDecay = 0.966f;
 
 // How many levels sedation takes off consciousness and breathing (the vital-signs line).
 inline float sedation_alert_drop() {

@@ -1,9 +1,13 @@
 // The current room's checklist, worked out from the record alone: the minutes as the screens
 // showed them (rhythm, pressure, pulse, the vital-sign lines) and the orders the staff carried
-// out, in the order they were typed. A pulse is an organised rhythm with a systolic of at least
-// 40, as the room's orders judge it; shockable is V-fib or a pulseless V-tach.
+// out, in the order they were typed. A pulse is an organised rhythm with a systolic the room's
+// orders feel as one (kPalpableSystolic); shockable is V-fib or a pulseless V-tach. Sedation
+// counts and fades as the room's model has it.
 #include "record/checklist.h"
 
+#include "base/patient_state.h"
+#include "base/sedation.h"
+#include "orders/current_codes.h"
 #include "record/debrief.h"
 
 #include <algorithm>
@@ -15,11 +19,7 @@ namespace vantrel::record {
 
 namespace {
 
-constexpr int kShocked = 0, kVf = 1, kVt = 2, kAsystole = 3, kAgonal = 4;
-constexpr int kPalpableSystolic = 40;
-constexpr double kSedatedPerKg = 0.02;    // midazolam-equivalent that counts as sedated
-constexpr double kSedationFading = 0.966; // a minute: it halves in about 20 minutes
-constexpr double kToleranceJoules = 0.1;  // a device's steps round a dose by this much
+constexpr double kToleranceJoules = 0.1; // a device's steps round a dose by this much
 
 // What treats each case's cause: every group needs one of its orders carried out.
 struct CauseGroup {
@@ -112,17 +112,17 @@ const CaseCause* cause_of(const std::string& case_file) {
 }
 
 bool pulseless(const Minute& m) {
-    const bool organised =
-        m.rhythm != kShocked && m.rhythm != kVf && m.rhythm != kAsystole && m.rhythm != kAgonal;
+    const bool organised = m.rhythm != rhythm::shocked && m.rhythm != rhythm::v_fib &&
+                           m.rhythm != rhythm::asystole && m.rhythm != rhythm::agonal;
     return !organised || !m.systolic || *m.systolic < kPalpableSystolic || m.pulse == "NO";
 }
 
 bool shockable(const Minute& m) {
-    return m.rhythm == kVf || (m.rhythm == kVt && pulseless(m));
+    return m.rhythm == rhythm::v_fib || (m.rhythm == rhythm::v_tach && pulseless(m));
 }
 
 bool nonshockable_arrest(const Minute& m) {
-    return pulseless(m) && m.rhythm != kShocked && !shockable(m);
+    return pulseless(m) && m.rhythm != rhythm::shocked && !shockable(m);
 }
 
 // Only an awake patient needs a sedative first: a stuporous one in an unstable rhythm is shocked
@@ -197,24 +197,35 @@ std::string at(int minute) {
 // the minute counts, and without one the usual intervals hold.
 constexpr double kNoEpinephrineBelowF = 86.0, kSpacedEpinephrineBelowF = 95.0;
 
-std::optional<double> temperature_at(const CaseRecord& r, int minute) {
+// The temperature the nurse read out in answer to this order, if it was a reading.
+std::optional<double> temperature_read(const Order& o) {
+    if (!given(o, "temperature")) return std::nullopt;
     std::optional<double> found;
-    for (const Order& o : r.orders) {
-        if (o.minute > minute || !given(o, "temperature")) continue;
-        for (const std::string& line : o.reply) {
-            const std::size_t k = line.find("temp is");
-            double f = 0.0;
-            if (k != std::string::npos && std::sscanf(line.c_str() + k + 7, "%lf", &f) == 1)
-                found = f;
-        }
+    for (const std::string& line : o.reply) {
+        const std::size_t k = line.find("temp is");
+        double f = 0.0;
+        if (k != std::string::npos && std::sscanf(line.c_str() + k + 7, "%lf", &f) == 1) found = f;
     }
     return found;
 }
 
+std::optional<double> temperature_at(const CaseRecord& r, int minute) {
+    std::optional<double> found;
+    for (const Order& o : r.orders)
+        if (const std::optional<double> f = temperature_read(o); f && o.minute <= minute) found = f;
+    return found;
+}
+
+// Below 30 C drugs wait for rewarming: no epinephrine and no antiarrhythmic is due.
+bool too_cold_for_drugs(const CaseRecord& r, int minute) {
+    const std::optional<double> f = temperature_at(r, minute);
+    return f && *f < kNoEpinephrineBelowF;
+}
+
 // Minutes to the next dose of epinephrine after one given at `minute`; none while too cold.
 std::optional<int> epinephrine_interval(const CaseRecord& r, int minute) {
+    if (too_cold_for_drugs(r, minute)) return std::nullopt;
     const std::optional<double> f = temperature_at(r, minute);
-    if (f && *f < kNoEpinephrineBelowF) return std::nullopt;
     return f && *f < kSpacedEpinephrineBelowF ? 10 : 5;
 }
 
@@ -237,8 +248,8 @@ CheckMark first_shock(const CaseRecord& r) {
                 "no V-fib or pulseless V-tach on the monitor"};
     const Minute* first = screen_at(r, *onset);
     const std::string from =
-        std::string(first != nullptr && first->rhythm == kVt ? "pulseless VT" : "VF") + " from " +
-        at(*onset);
+        std::string(first != nullptr && first->rhythm == rhythm::v_tach ? "pulseless VT" : "VF") +
+        " from " + at(*onset);
     for (const Order& o : r.orders)
         if (is_shock(o) && o.minute >= *onset)
             return timed(Checkpoint::first_shock, *onset, o.minute, 2,
@@ -254,7 +265,7 @@ CheckMark first_epinephrine(const CaseRecord& r) {
     const std::optional<int> onset = first_minute(r, nonshockable_arrest);
     if (!onset) return {c, Mark::not_applicable, {}, 0, "no asystole, agonal rhythm or PEA"};
     const std::string from = "non-shockable arrest from " + at(*onset);
-    if (!epinephrine_interval(r, *onset + 5))
+    if (too_cold_for_drugs(r, *onset + 5))
         return {c, Mark::not_applicable, onset, 0,
                 from + "; below 30 C (86 F) epinephrine waits for rewarming"};
     std::optional<int> before;
@@ -344,7 +355,7 @@ CheckMark antiarrhythmic(const CaseRecord& r) {
     if (!needed) drug = drug_in_arrest;
     // Below 30 C (86 F) drugs wait for rewarming: the two minutes run from the reading above it.
     int due_from = *third;
-    while (due_from <= last_minute(r) && !epinephrine_interval(r, due_from)) ++due_from;
+    while (due_from <= last_minute(r) && too_cold_for_drugs(r, due_from)) ++due_from;
     const std::string warmed = due_from > *third ? ", above 30 C at " + at(due_from) : "";
     if (drug)
         return timed(c, due_from, std::max(*drug, due_from), 2,
@@ -362,7 +373,7 @@ CheckMark sedation(const CaseRecord& r) {
     double sed = 0.0;
     int sed_minute = 0, awake_count = 0;
     for (const Order& o : r.orders) {
-        sed *= std::pow(kSedationFading, std::max(0, o.minute - sed_minute));
+        sed *= std::pow(static_cast<double>(kSedDecay), std::max(0, o.minute - sed_minute));
         sed_minute = std::max(sed_minute, o.minute);
         if (o.carried_out && o.effect.kind == "drug" && o.effect.per_kg && o.effect.unit == "mg") {
             if (o.effect.name == "midazolam") sed += *o.effect.per_kg;
@@ -372,7 +383,7 @@ CheckMark sedation(const CaseRecord& r) {
         const Minute* s = screen_at(r, o.minute);
         if (s == nullptr || !awake(*s)) continue;
         ++awake_count;
-        if (sed + 1e-9 < kSedatedPerKg)
+        if (sed + 1e-9 < static_cast<double>(kSedatedLevel))
             return {c, Mark::missed, o.minute, 0,
                     std::string(is_pacing(o) ? "pacing" : "a shock") + " at " + at(o.minute) +
                         " of an awake patient without sedation"};
@@ -475,10 +486,9 @@ CheckMark no_pulseless_atropine(const CaseRecord& r) {
 } // namespace
 
 bool cold_record(const CaseRecord& r) {
-    for (const Order& o : r.orders) {
-        const std::optional<double> f = temperature_at(r, o.minute);
-        if (f && *f < kSpacedEpinephrineBelowF) return true;
-    }
+    for (const Order& o : r.orders)
+        if (const std::optional<double> f = temperature_read(o); f && *f < kSpacedEpinephrineBelowF)
+            return true;
     return false;
 }
 
