@@ -203,8 +203,7 @@ const std::vector<Case>& cases() {
              {{Checkpoint::first_epinephrine, Mark::missed, 0},
               {Checkpoint::repeat_epinephrine, Mark::not_applicable, {}}}},
             {"atropine without a pulse is missed at its minute; epinephrine in VF counts for "
-             "asystole "
-             "after it",
+             "asystole after it",
              "EASY.O",
              70,
              {stretch(0, 2, kVf, {}), stretch(3, 8, kAsystole, {})},
@@ -434,17 +433,18 @@ class PlayedCurrentCase : public testing::Test {
     }
     void TearDown() override { set_room(Room::classic); }
 
-    static std::optional<CaseRecord> played(const std::string& management) {
+    static std::optional<CaseRecord> played(const std::string& management,
+                                            const std::string& case_file = "EASY.H",
+                                            std::uint64_t seed = 1) {
         std::vector<scripted::Rule> rules;
         std::string error;
         EXPECT_TRUE(scripted::read_management_file(management, rules, error)) << error;
-        const RandomPosition at{1, 0};
         return capture_case(
             [&] {
-                scripted::ScriptedPhysician doctor("EASY.H", rules, 1);
+                scripted::ScriptedPhysician doctor(case_file, rules, 1);
                 scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
             },
-            at);
+            RandomPosition{seed, 0});
     }
 };
 
@@ -465,17 +465,9 @@ TEST_F(PlayedCurrentCase, EveryGoodManagementMeetsTheChecklist) {
     std::string found;
     for (std::string_view name : all_case_files()) {
         const std::string case_file(name);
-        std::vector<scripted::Rule> rules;
-        std::string error;
-        ASSERT_TRUE(scripted::read_management_file(folder + "/current/" + case_file, rules, error))
-            << error;
         for (std::uint64_t seed = 1; seed <= 30; ++seed) {
-            const std::optional<CaseRecord> r = capture_case(
-                [&] {
-                    scripted::ScriptedPhysician doctor(case_file, rules, 1);
-                    scripted::play_program(doctor, VANTREL_SOURCE_DATA, 1);
-                },
-                RandomPosition{seed, 0});
+            const std::optional<CaseRecord> r =
+                played(folder + "/current/" + case_file, case_file, seed);
             ASSERT_TRUE(r) << case_file << " seed " << seed;
             ++runs;
             bool late = false;

@@ -21,19 +21,6 @@ random.seed(7)
 print(''.join(random.choice('abcdefghijklmnopqrstuvwxyz ') for _ in range(102400)), end='')
 " >"$flood"
 
-to_order_prompt() {
-    reach_title || return 1
-    local key
-    for key in "${to_first_minute_in_pane[@]}"; do
-        tmx send-keys -t "$case_name" "$key"
-        sleep 0.3
-    done
-    wait_for_text "ORDERS:  <" 10 || {
-        fail "the case did not reach the order prompt"
-        return 1
-    }
-}
-
 paste_file() {
     tmx load-buffer -b flood "$1" && tmx paste-buffer -b flood -t "$case_name"
 }

@@ -100,12 +100,7 @@ check_restored 143
 # as a loaded machine may leave it): the program sees the keys and the size change together, and
 # the order is carried out, although the page is too small by the time it reads them.
 start_program late 100 30 C.UTF-8 --seed 1 --data "$data"
-reach_title
-for key in "${to_first_minute_in_pane[@]}"; do
-    tmx send-keys -t late "$key"
-    sleep 0.3
-done
-wait_for_text "ORDERS:  <" 10 || fail "the case did not reach the order prompt"
+to_order_prompt
 kill -s STOP "$(pid_of)"
 tmx send-keys -t late -l "defib 200"
 tmx send-keys -t late Enter

@@ -100,6 +100,21 @@ headless_rows() {
     "$program" --headless --seed 1 --keys "$keys" "$@" | head -n "$rows"
 }
 
+# From the opening graphic to the first order prompt of the next case, in the pane `case_name`
+# names; false, with the failure counted, when the prompt does not come.
+to_order_prompt() {
+    reach_title || return 1
+    local key
+    for key in "${to_first_minute_in_pane[@]}"; do
+        tmx send-keys -t "$case_name" "$key"
+        sleep 0.3
+    done
+    wait_for_text "ORDERS:  <" 10 || {
+        fail "the case did not reach the order prompt"
+        return 1
+    }
+}
+
 wait_for_file() {
     local file=$1 seconds=${2:-20} i
     for ((i = 0; i < seconds * 10; i++)); do
